@@ -1,0 +1,1 @@
+#include "vexlo_api/Core/Context.hpp"

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "vexlo_api/Core/Types.hpp"
+
+// The engine's render layers. A camera's foreground-layer images belong to four of them:
+// 4 (background well), 18 (background), 23 (foreground well) and 37 (foreground).
+enum class Layer : s16 {
+    Layer_0 = 0,
+    Layer_1 = 1,
+    Layer_2 = 2,
+    Layer_3 = 3,
+    Layer_4 = 4,
+    Layer_5 = 5,
+    Layer_6 = 6,
+    Layer_7 = 7,
+    Layer_8 = 8,
+    Layer_9 = 9,
+    Layer_10 = 10,
+    Layer_11 = 11,
+    Layer_12 = 12,
+    Layer_13 = 13,
+    Layer_14 = 14,
+    Layer_15 = 15,
+    Layer_16 = 16,
+    Layer_17 = 17,
+    Layer_18 = 18,
+    Layer_19 = 19,
+    Layer_20 = 20,
+    Layer_21 = 21,
+    Layer_22 = 22,
+    Layer_23 = 23,
+    Layer_24 = 24,
+    Layer_25 = 25,
+    Layer_26 = 26,
+    Layer_27 = 27,
+    Layer_28 = 28,
+    Layer_29 = 29,
+    Layer_30 = 30,
+    Layer_31 = 31,
+    Layer_32 = 32,
+    Layer_33 = 33,
+    Layer_34 = 34,
+    Layer_35 = 35,
+    Layer_36 = 36,
+    Layer_37 = 37,
+    Layer_38 = 38,
+    Layer_39 = 39,
+    Layer_40 = 40,
+    Layer_41 = 41,
+    Layer_42 = 42
+};

@@ -1,0 +1,11 @@
+include(GoogleTest)
+
+# vexlo_add_test(<name> <sources...>): one googletest program linked against the library and the
+# shared test support (main, log capture, byte builders), registered with CTest.
+function(vexlo_add_test name)
+  add_executable(${name} ${ARGN})
+  target_compile_options(${name} PRIVATE ${VEXLO_WARNINGS})
+  target_link_libraries(${name} PRIVATE vexlo_test_support vexlo_api GTest::gtest GTest::gmock)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+                       PROPERTIES ENVIRONMENT "VEXLO_LAYOUT_DIR=${PROJECT_SOURCE_DIR}/Source/TestSupport/layouts")
+endfunction()
