@@ -6,6 +6,7 @@ function(vexlo_add_test name)
   add_executable(${name} ${ARGN})
   target_compile_options(${name} PRIVATE ${VEXLO_WARNINGS})
   target_link_libraries(${name} PRIVATE vexlo_test_support vexlo_api GTest::gtest GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-                       PROPERTIES ENVIRONMENT "VEXLO_LAYOUT_DIR=${PROJECT_SOURCE_DIR}/Source/TestSupport/layouts")
+  target_compile_definitions(${name} PRIVATE
+                             VEXLO_LAYOUT_DIR="${PROJECT_SOURCE_DIR}/Source/TestSupport/layouts")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
 endfunction()
