@@ -35,7 +35,9 @@ public:
     T Read()
     {
         static_assert(std::is_integral_v<T> || std::is_enum_v<T>);
-        using U = std::make_unsigned_t<std::conditional_t<std::is_enum_v<T>, std::underlying_type_t<T>, T>>;
+        // underlying_type is only formed for enumerations: it is ill-formed for plain integers.
+        using U = std::make_unsigned_t<
+            typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type>;
         const std::size_t start = mPos;
         mPos = Advance(sizeof(T));
         U value = 0;

@@ -2,9 +2,11 @@
 
 #include "vexlo_api/Core/Types.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <span>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace VexloAPI {
@@ -24,7 +26,9 @@ public:
     void Write(T value)
     {
         static_assert(std::is_integral_v<T> || std::is_enum_v<T>);
-        using U = std::make_unsigned_t<std::conditional_t<std::is_enum_v<T>, std::underlying_type_t<T>, T>>;
+        // underlying_type is only formed for enumerations: it is ill-formed for plain integers.
+        using U = std::make_unsigned_t<
+            typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type>;
         const U bits = static_cast<U>(value);
         u8 bytes[sizeof(T)];
         for (std::size_t i = 0; i < sizeof(T); ++i) {
