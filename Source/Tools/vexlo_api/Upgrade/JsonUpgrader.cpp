@@ -229,7 +229,7 @@ void JsonUpgraderTZ::AddUpgraders()
 
 void JsonUpgraderWN::AddUpgraders()
 {
-    mUpgraders[2] = [] { return std::make_unique<UpgraderWN3>(); };
+    mUpgraders[3] = [] { return std::make_unique<UpgraderWN3>(); };
 }
 
 std::string UpgraderTZ3::Upgrade(JsonUpgraderBase& upgrader, Json::Value& document)
@@ -239,7 +239,7 @@ std::string UpgraderTZ3::Upgrade(JsonUpgraderBase& upgrader, Json::Value& docume
     upgrader.RenameMapObjectStructure(document, "HaskHut", "ZzzSpawner");
     upgrader.RenameMapObjectProperty(document, "SlapLock", "Invisibility Power-up ID", "Invisibility Duration");
     upgrader.RenameMapObjectProperty(document, "ExplosionSet", "Explosion Interval", "Asset Interval");
-    upgrader.RenameMapObjectProperty(document, "ExplosionSet", "Big Rocks", "Spawn Asset");
+    upgrader.RenameMapObjectProperty(document, "ExplosionSet", "Big Rocks", "Spawn Assets");
     upgrader.RemapMapObjectPropertyValues(document, "BoomMachine", "Nozzle Side", kSwapLeftRight, "");
     upgrader.RemapMapObjectPropertyValues(document, "HaskSpawner", "Start Direction", kSwapLeftRight, "");
     return UpgradeOutputText(document);
