@@ -10,15 +10,15 @@
 
 namespace TestSupport {
 
-struct CellSpec {
+struct CellPlan {
     std::string name; // 8 characters, or empty for a cell without camera
     std::vector<std::vector<std::uint8_t>> records;
 };
 
-struct PathSpec {
+struct PathPlan {
     int xSize = 0;
     int ySize = 0;
-    std::vector<CellSpec> cells; // row by row, xSize * ySize of them
+    std::vector<CellPlan> cells; // row by row, xSize * ySize of them
     std::vector<std::vector<std::uint8_t>> lines; // 20 bytes each
 };
 
@@ -32,11 +32,11 @@ struct BuiltPath {
 
 // The path resource laid out contiguously: names, lines, each cell's records (the last one of a
 // cell marked with bit 0x04), index table.
-inline BuiltPath BuildPathResource(const PathSpec& plan)
+inline BuiltPath BuildPathResource(const PathPlan& plan)
 {
     BuiltPath built;
     ByteBuilder b;
-    for (const CellSpec& cell : plan.cells) {
+    for (const CellPlan& cell : plan.cells) {
         b.Text(cell.name, 8);
     }
     built.collisionOffset = static_cast<int>(b.Size());
@@ -46,7 +46,7 @@ inline BuiltPath BuildPathResource(const PathSpec& plan)
     built.lineCount = static_cast<int>(plan.lines.size());
     built.objectOffset = static_cast<int>(b.Size());
     std::vector<std::int32_t> index;
-    for (const CellSpec& cell : plan.cells) {
+    for (const CellPlan& cell : plan.cells) {
         if (cell.records.empty()) {
             index.push_back(-1);
             continue;
@@ -68,7 +68,7 @@ inline BuiltPath BuildPathResource(const PathSpec& plan)
     return built;
 }
 
-struct PathInfoSpec {
+struct PathInfoPlan {
     std::string blyName;
     int pathId = 0;
     int xSize = 0;
@@ -101,7 +101,7 @@ inline void StringTable(ByteBuilder& b, const std::vector<std::string>& strings)
 }
 
 // A path-info ("dtxP") chunk's data: 116 fixed bytes, then the two message tables.
-inline std::vector<std::uint8_t> BuildPathInfoData(const PathInfoSpec& plan)
+inline std::vector<std::uint8_t> BuildPathInfoData(const PathInfoPlan& plan)
 {
     ByteBuilder b;
     b.S32(116).Text(plan.blyName, 52).S32(plan.pathId).S32(plan.xSize).S32(plan.ySize).S32(plan.lineCount);

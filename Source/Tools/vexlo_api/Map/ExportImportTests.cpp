@@ -48,9 +48,9 @@ Bytes ChunkData(const VexloAPI::ChunkedLvlFile& file, std::uint32_t id)
     return chunk ? chunk->mData : Bytes{};
 }
 
-PathInfoSpec InfoFor(const GameSetup& setup, int pathId, const PathSpec& plan, const BuiltPath& built)
+PathInfoPlan InfoFor(const GameSetup& setup, int pathId, const PathPlan& plan, const BuiltPath& built)
 {
-    PathInfoSpec info;
+    PathInfoPlan info;
     info.blyName = setup.bundle.substr(0, 2) + "P" + std::to_string(pathId) + ".BLY";
     info.pathId = pathId;
     info.xSize = plan.xSize;
@@ -65,14 +65,14 @@ PathInfoSpec InfoFor(const GameSetup& setup, int pathId, const PathSpec& plan, c
 }
 
 // A random path: some cells named, some with records, some both, some neither.
-PathSpec RandomPath(const GameSetup& setup, int pathId, std::mt19937& rng)
+PathPlan RandomPath(const GameSetup& setup, int pathId, std::mt19937& rng)
 {
     const GameLayouts& game = Layouts(setup.game);
-    PathSpec plan;
+    PathPlan plan;
     plan.xSize = 1 + static_cast<int>(rng() % 4);
     plan.ySize = 1 + static_cast<int>(rng() % 3);
     for (int cell = 0; cell < plan.xSize * plan.ySize; ++cell) {
-        CellSpec cellPlan;
+        CellPlan cellPlan;
         if (rng() % 3 != 0) {
             cellPlan.name = CameraName(setup, pathId, cell);
         }
@@ -103,13 +103,13 @@ const TypeLayout& TypeOfRecord(const GameLayouts& game, const Bytes& record)
 
 // The "cameras" export should write for plan: cells with a name or records, in row order, with
 // instance numbers counted per type over the path.
-json ExpectedCameras(const GameSetup& setup, const PathSpec& plan)
+json ExpectedCameras(const GameSetup& setup, const PathPlan& plan)
 {
     const GameLayouts& game = Layouts(setup.game);
     std::map<int, int> counters;
     json cameras = json::array();
     for (int cell = 0; cell < plan.xSize * plan.ySize; ++cell) {
-        const CellSpec& cellPlan = plan.cells[static_cast<std::size_t>(cell)];
+        const CellPlan& cellPlan = plan.cells[static_cast<std::size_t>(cell)];
         json objects = json::array();
         for (const Bytes& record : cellPlan.records) {
             const TypeLayout& type = TypeOfRecord(game, record);
@@ -138,9 +138,9 @@ TEST_P(ExportImport, RoundTripsGeneratedPaths)
     const auto& [setup, seed] = GetParam();
     std::mt19937 rng(seed);
     const int pathId = 40 + static_cast<int>(seed % 50);
-    const PathSpec plan = RandomPath(setup, pathId, rng);
+    const PathPlan plan = RandomPath(setup, pathId, rng);
     const BuiltPath built = BuildPathResource(plan);
-    PathInfoSpec info = InfoFor(setup, pathId, plan, built);
+    PathInfoPlan info = InfoFor(setup, pathId, plan, built);
     info.ixoStartX = -120;
     info.ixoStartY = 3000;
     info.vrnsInPath = 7;

@@ -26,7 +26,7 @@ TEST(StringTable, IsCountLengthsThenNulTerminatedStrings)
 
 TEST(PathInfoChunk, WithEmptyTablesIs132BytesAndReadsBack)
 {
-    PathInfoSpec plan;
+    PathInfoPlan plan;
     plan.xSize = 2;
     plan.ySize = 3;
     plan.lineCount = 4;
@@ -58,7 +58,7 @@ TEST(PathInfoChunk, WithEmptyTablesIs132BytesAndReadsBack)
 
 TEST(PathInfoChunk, ReadsMessagesUpToTheirNul)
 {
-    PathInfoSpec plan;
+    PathInfoPlan plan;
     plan.lcdScreenMessages = {"ab", ""};
     plan.hintFlyMessages = {"hint"};
     Bytes data = BuildPathInfoData(plan);
@@ -77,7 +77,7 @@ class PathInfoChunkMalformed : public testing::TestWithParam<MalformedInfo> {};
 
 TEST_P(PathInfoChunkMalformed, EndsInALibraryException)
 {
-    PathInfoSpec plan;
+    PathInfoPlan plan;
     plan.lcdScreenMessages = {"one", "two"};
     Bytes data = BuildPathInfoData(plan);
     GetParam().edit(data);

@@ -119,20 +119,20 @@ TEST_P(UpgradedMap, ImportsToTheSamePath)
     std::mt19937 rng(20240);
     const int pathId = 12;
 
-    TestSupport::PathSpec spec;
-    spec.xSize = 2;
-    spec.ySize = 1;
-    spec.cells.resize(2);
+    TestSupport::PathPlan plan;
+    plan.xSize = 2;
+    plan.ySize = 1;
+    plan.cells.resize(2);
     for (std::size_t i = 0; i < game.types.size(); ++i) {
-        spec.cells[i % 2].records.push_back(MapTest::RandomRecord(layouts, layouts.Type(game.types[i]), rng));
+        plan.cells[i % 2].records.push_back(MapTest::RandomRecord(layouts, layouts.Type(game.types[i]), rng));
     }
-    spec.lines.push_back(MapTest::RandomLine(game.game, rng));
-    const TestSupport::BuiltPath built = TestSupport::BuildPathResource(spec);
-    TestSupport::PathInfoSpec info;
+    plan.lines.push_back(MapTest::RandomLine(game.game, rng));
+    const TestSupport::BuiltPath built = TestSupport::BuildPathResource(plan);
+    TestSupport::PathInfoPlan info;
     info.blyName = std::string(game.bundle).substr(0, 2) + "P12.BLY";
     info.pathId = pathId;
-    info.xSize = spec.xSize;
-    info.ySize = spec.ySize;
+    info.xSize = plan.xSize;
+    info.ySize = plan.ySize;
     info.lineCount = built.lineCount;
     info.objectOffset = built.objectOffset;
     info.indexTableOffset = built.indexTableOffset;
