@@ -1,7 +1,8 @@
 #pragma once
 
-// Second-game object classes CrawlingDrob to TimedMine, in registration order: each binds its record's
-// fields in AddProperties, in record order, and registers its own enumerations in AddTypes.
+// Second-game object classes CrawlingDrob to TimedMine, in registration order: each binds its
+// record's fields in AddProperties, in record order, and registers its own enumerations in
+// AddTypes.
 
 #include "vexlo_api/CatalogueTZ/ObjectPattern.hpp"
 #include "vexlo_api/CatalogueTZ/RecordsCrawlingDrobToTimedMine.hpp"

@@ -1,7 +1,8 @@
 #pragma once
 
 // Second-game object classes Mine to SecurityDoor, in registration order: each binds its record's
-// fields in AddProperties, in record order, and registers its own enumerations in AddTypes.
+// fields in AddProperties, in record order (but MovieHandstone, which binds its first field last),
+// and registers its own enumerations in AddTypes.
 
 #include "vexlo_api/CatalogueTZ/ObjectPattern.hpp"
 #include "vexlo_api/CatalogueTZ/RecordsMineToSecurityDoor.hpp"

@@ -1,8 +1,8 @@
 #pragma once
 
-// Second-game object records CrawlingDrob to TimedMine, in registration order, laid out as in the level
-// files: the 16-byte header, then the fields from offset 16 at their natural alignment. Pad bytes
-// are members too, so the compiler adds none.
+// Second-game object records CrawlingDrob to TimedMine, in registration order, laid out as in the
+// level files: the 16-byte header, then the fields from offset 16 at their natural alignment. Pad
+// bytes are members too, so the compiler adds none.
 
 #include "vexlo_api/CatalogueTZ/RecordsHoistToWellExpress.hpp"
 #include "vexlo_api/CatalogueTZ/RecordsSlamDoorToDrill.hpp"

@@ -205,7 +205,8 @@ struct Path_Pulley {
 static_assert(sizeof(Path_Pulley) == 20);
 static_assert(offsetof(Path_Pulley, mUnused2) == 18);
 
-// The spawn-delay states shared by the flying Drob records (FlyingDrob, FlyingDrobSpawner, DrobGetWings).
+// The spawn-delay states that the flying Drob records share (FlyingDrob, FlyingDrobSpawner,
+// DrobGetWings).
 struct Path_FlyingDrob_Data {
     enum class SpawnDelayStates : s16 { eMoveImmediately = 0, eUseCustomSpawnMoveDelay = 1 };
 };
