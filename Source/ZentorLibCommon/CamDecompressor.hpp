@@ -50,9 +50,9 @@ public:
     // codeWords, throws IOReadPastEOFException.
     std::size_t vlc_decode(std::span<const u8> payload, std::span<u16> codeWords);
 
-    // Rebuilds the strip from the first count code words that vlc_decode wrote. The start
-    // column is 0 for every strip of a picture; pixels that would fall outside the strip are not
-    // written.
+    // Rebuilds the strip from the code words vlc_decode wrote (exactly those, not the whole
+    // scratch list). The start column is 0 for every strip of a picture; pixels that would fall
+    // outside the strip are not written.
     void process_segment(std::span<const u16> codeWords, s32 startColumn);
 
     // Starts the value stream at the first of the given code words (process_segment does this).

@@ -366,7 +366,9 @@ TEST(StripRobustness, EveryTruncationThrowsOrDecodesTheSameStrip)
     for (int channel = 0; channel < 3; ++channel) {
         for (int y = 0; y < TestSupport::kStripCodedRows; ++y) {
             for (int x = 0; x < 16; ++x) {
-                channels.At(channel, x, y) = (y < 64) ? static_cast<int>(random() % 32) : (x + y) % 4;
+                // A noisy first block, then smooth blocks: about a thousand bytes in all.
+                channels.At(channel, x, y) =
+                    y < 16 ? static_cast<int>(random() % 32) : (y / 16 + channel + x / 8) % 32;
             }
         }
     }
@@ -375,8 +377,7 @@ TEST(StripRobustness, EveryTruncationThrowsOrDecodesTheSameStrip)
     const std::vector<u8> payload = bits.Payload(1);
     const Decoded full = DecodeStrip(payload);
 
-    const std::size_t step = payload.size() > 1500 ? payload.size() / 1500 + 1 : 1;
-    for (std::size_t length = 0; length < payload.size(); length = length + step) {
+    for (std::size_t length = 0; length < payload.size(); ++length) {
         const std::vector<u8> cut(payload.begin(), payload.begin() + static_cast<std::ptrdiff_t>(length));
         const bool keepsEveryBit = (length / 2) * 16 >= bits.BitCount();
         if (keepsEveryBit) {

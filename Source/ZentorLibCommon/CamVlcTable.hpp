@@ -3,7 +3,7 @@
 #include "vexlo_api/Core/Types.hpp"
 
 #include <array>
-#include <span>
+#include <cstddef>
 #include <string_view>
 
 // The variable-length code of compressed camera strips and the decode table built from it.

@@ -100,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                     MalformedCase{"NoCommand", ByteBuilder().U32(4).Data()},
                     MalformedCase{"LiteralsCutShort", ByteBuilder().U32(4).U8(0x03).U8(1).Data()},
                     MalformedCase{"CopyWithoutItsSecondByte", ByteBuilder().U32(4).U8(0x00).U8(1).U8(0x80).Data()},
-                    MalformedCase{"CopyFromBeforeTheStart", ByteBuilder().U32(4).U8(0x00).U8(1).U8(0x80).U8(0x01).Data()},
+                    MalformedCase{"CopyFromBeforeTheStart",
+                                  ByteBuilder().U32(4).U8(0x00).U8(1).U8(0x80).U8(0x01).Data()},
                     MalformedCase{"CopyAsFirstCommand", ByteBuilder().U32(4).U8(0x80).U8(0x00).Data()}),
     [](const auto& info) { return std::string(info.param.mName); });
 

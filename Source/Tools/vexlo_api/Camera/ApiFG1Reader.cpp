@@ -67,7 +67,7 @@ ApiFG1Reader::ApiFG1Reader(FG1Format format)
 
 void ApiFG1Reader::OnPartialChunk(const Fg1Chunk& block, std::span<const u8> payload)
 {
-    mLayerUsed.at(block.mLayer) = true;
+    MarkUsed(block.mLayer);
     const s32 right = s32{block.mXPos} + block.mWidth;
     const s32 bottom = s32{block.mYPos} + block.mHeight;
     if (mFormat == FG1Format::PixelValues) {
@@ -79,9 +79,17 @@ void ApiFG1Reader::OnPartialChunk(const Fg1Chunk& block, std::span<const u8> pay
 
 void ApiFG1Reader::OnFullChunk(const Fg1Chunk& block)
 {
-    mLayerUsed.at(block.mLayer) = true;
+    MarkUsed(block.mLayer);
     BltRectMerged(block.mXPos, block.mYPos, s32{block.mXPos} + block.mWidth, s32{block.mYPos} + block.mHeight,
                   block.mLayer, std::nullopt, std::nullopt);
+}
+
+void ApiFG1Reader::MarkUsed(u32 layer)
+{
+    if (layer >= kFg1LayerCount) {
+        throw CorruptDataException(std::string{});
+    }
+    mLayerUsed[layer] = true;
 }
 
 std::unique_ptr<std::vector<u8>> ApiFG1Reader::Allocate(u32 size)

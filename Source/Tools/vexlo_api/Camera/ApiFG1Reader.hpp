@@ -60,6 +60,9 @@ public:
     static void DebugRead(const std::string& prefix, CameraImageAndLayers& images);
 
 private:
+    // A layer index above 3 throws CorruptDataException.
+    void MarkUsed(u32 layer);
+
     std::array<bool, kFg1LayerCount> mLayerUsed{};
     // The four layers in one zeroed allocation.
     std::unique_ptr<u16[]> mLayers;

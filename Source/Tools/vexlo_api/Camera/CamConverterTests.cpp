@@ -46,8 +46,9 @@ Images Convert(const std::vector<u8>& fileBytes, Images images = {})
 TEST(CamConverter, ConvertsTheRawForm)
 {
     const Picture picture = VariedPicture(false);
-    const Images images = Convert(ChunkStreamBuilder().Chunk("Bits", 1501, TestSupport::RawBitsData(picture)).End().Data(),
-                                  Images{"old", "fg", "bg", "fgwell", "bgwell"});
+    const Images images =
+        Convert(ChunkStreamBuilder().Chunk("Bits", 1501, TestSupport::RawBitsData(picture)).End().Data(),
+                Images{"old", "fg", "bg", "fgwell", "bgwell"});
     EXPECT_EQ(ImageToPicture(images.mCameraImage), picture);
     EXPECT_EQ(images.mForegroundLayer, "fg");
     EXPECT_EQ(images.mBackgroundWellLayer, "bgwell");
@@ -57,8 +58,8 @@ TEST(CamConverter, ConvertsTheCompressedFormWithBlackStrips)
 {
     Picture picture = VariedPicture(true);
     const std::set<int> blackStrips = {0, 17, 39};
-    const Images images = Convert(
-        ChunkStreamBuilder().Chunk("Bits", 1501, TestSupport::CompressedBitsData(picture, {}, blackStrips)).End().Data());
+    const std::vector<u8> bits = TestSupport::CompressedBitsData(picture, {}, blackStrips);
+    const Images images = Convert(ChunkStreamBuilder().Chunk("Bits", 1501, bits).End().Data());
     for (int y = 0; y < 240; ++y) {
         for (const int strip : blackStrips) {
             for (int x = 16 * strip; x < 16 * strip + 16; ++x) {

@@ -20,7 +20,10 @@ using LayerMask = std::vector<bool>;
 
 inline LayerMask EmptyMask() { return LayerMask(VexloAPI::kCameraPixels, false); }
 
-inline void Set(LayerMask& mask, int x, int y) { mask.at(static_cast<std::size_t>(y) * 640 + static_cast<std::size_t>(x)) = true; }
+inline void Set(LayerMask& mask, int x, int y)
+{
+    mask.at(static_cast<std::size_t>(y) * 640 + static_cast<std::size_t>(x)) = true;
+}
 
 // Marks the rectangle [left, right) x [top, bottom), clipped to the picture.
 inline void SetRect(LayerMask& mask, int left, int top, int right, int bottom)
@@ -50,7 +53,8 @@ inline Picture ImageToPicture(const std::string& image)
 
 inline std::string PictureToImage(const Picture& picture)
 {
-    return VexloAPI::RGB565ToBase64PngString(std::span<const std::uint16_t, VexloAPI::kCameraPixels>(picture.data(), picture.size()));
+    return VexloAPI::RGB565ToBase64PngString(
+        std::span<const std::uint16_t, VexloAPI::kCameraPixels>(picture.data(), picture.size()));
 }
 
 // A layer image as a mask; every pixel of a layer image is white or black.

@@ -400,8 +400,8 @@ VexloAPI::ChunkedLvlFile CameraFile(const TestSupport::ChunkStreamBuilder& strea
 TEST(MergeLayerChunks, AFileWithoutLayerChunksLeavesTheImagesUntouched)
 {
     Images images{"cam", "fg", "bg", "fgwell", "bgwell"};
-    VexloAPI::MergeFG1BlocksAndConvertToPng(CameraFile(TestSupport::ChunkStreamBuilder().Chunk("Bits", 1, {1, 2}).End()),
-                                            Format::PixelValues, images);
+    const auto file = CameraFile(TestSupport::ChunkStreamBuilder().Chunk("Bits", 1, {1, 2}).End());
+    VexloAPI::MergeFG1BlocksAndConvertToPng(file, Format::PixelValues, images);
     EXPECT_EQ(images, (Images{"cam", "fg", "bg", "fgwell", "bgwell"}));
 }
 

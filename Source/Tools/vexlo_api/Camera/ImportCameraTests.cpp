@@ -70,7 +70,8 @@ class ImportCamera : public testing::Test {
 protected:
     void UseSource(const std::vector<u8>& cameraFile)
     {
-        mIo.Put("SRC.LVL", TestSupport::BuildArchive({{"OTHER.BAN", TestSupport::Pattern(100)}, {kCamera, cameraFile}}));
+        mIo.Put("SRC.LVL",
+                TestSupport::BuildArchive({{"OTHER.BAN", TestSupport::Pattern(100)}, {kCamera, cameraFile}}));
         mWriter = std::make_unique<VexloAPI::LvlWriter>(mIo, "SRC.LVL");
     }
     void UseEmptySource()
@@ -202,7 +203,8 @@ TEST_F(ImportCamera, ExtraChunksAreAddedOnlyWhenTheirIdIsNew)
     Images images;
     images.mCameraImage = PictureToImage(FullColourPicture());
     images.mForegroundLayer = MaskToImage(LayerMask(VexloAPI::kCameraPixels, true));
-    Import(images, false, {Chunk(kChunkTagAnim, 100, {2}), Chunk(kChunkTagAnim, 300, {3}), Chunk(kChunkTagAnim, 200, {4})});
+    Import(images, false,
+           {Chunk(kChunkTagAnim, 100, {2}), Chunk(kChunkTagAnim, 300, {3}), Chunk(kChunkTagAnim, 200, {4})});
 
     const ChunkedLvlFile file = Queued();
     EXPECT_EQ(Outline(file), (std::vector<std::pair<u32, u32>>{{kChunkTagBits, kPictureId},
