@@ -10,25 +10,18 @@ namespace VexloAPI {
 
 class Exception {};
 
-namespace Detail {
-// Base for the classes that carry one string (a file, key, camera or type name).
-class NamedException : public Exception {
-public:
-    explicit NamedException(const std::string& name) : mName(name) {}
-    const std::string& Name() const { return mName; }
-
-private:
-    std::string mName;
-};
-} // namespace Detail
-
 #define VEXLO_EXCEPTION_WITHOUT_PAYLOAD(Class)                                                     \
     class Class : public Exception {}
 
+// A class carrying one string: the file, key, camera or type name it concerns.
 #define VEXLO_EXCEPTION_WITH_NAME(Class)                                                           \
-    class Class : public Detail::NamedException {                                                  \
+    class Class : public Exception {                                                               \
     public:                                                                                        \
-        using NamedException::NamedException;                                                      \
+        explicit Class(const std::string& name) : mName(name) {}                                   \
+        const std::string& Name() const { return mName; }                                          \
+                                                                                                   \
+    private:                                                                                       \
+        std::string mName;                                                                         \
     }
 
 VEXLO_EXCEPTION_WITH_NAME(IOReadException);
