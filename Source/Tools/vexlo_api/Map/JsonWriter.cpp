@@ -175,7 +175,7 @@ void JsonWriterBase::ProcessCamera(std::vector<u8>& buffer, LvlReader& archive, 
         const std::string camFile = cell.name + ".CAM";
         if (archive.IsOpen() && archive.ReadFileInto(buffer, camFile.c_str())) {
             const ChunkedLvlFile camera(buffer);
-            CamConverter(camera, images);
+            CamConverter(camera, images, camFile);
         } else {
             VEXLO_LOG_WARNING << "Camera " << cell.name << " not found in the LVL";
         }
