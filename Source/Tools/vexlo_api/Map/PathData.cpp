@@ -60,10 +60,11 @@ struct WNEngine {
     static const WN::PathRoot& Level(int index) { return *WN::Path_Get_PathRoot(index); }
 };
 
-// PathInfo of a path that has no path-info chunk, from its engine records.
-void FillFromEngine(const PathBlyRec& record, int levelIndex, int pathId, PathInfo& info)
+// The geometry both games keep alike in their engine records.
+template <typename BlyRecord>
+void FillGeometryFromEngine(const BlyRecord& record, PathInfo& info)
 {
-    const ::PathData& data = *record.mPathData;
+    const auto& data = *record.mPathData;
     info.xGridSize = data.mGridWidth;
     info.yGridSize = data.mGridHeight;
     info.xSize = (data.mRight - data.mLeft) / data.mGridWidth;
@@ -72,36 +73,33 @@ void FillFromEngine(const PathBlyRec& record, int levelIndex, int pathId, PathIn
     info.indexTableOffset = static_cast<s32>(data.mIndexTableOffset);
     info.numCollisionItems = static_cast<s32>(record.mCollisionInfo->mNumCollisionItems);
     info.collisionOffset = static_cast<s32>(record.mCollisionInfo->mCollisionOffset);
-    info.ixoStartX = data.mIxoStartX;
-    info.ixoStartY = data.mIxoStartY;
-    // The creature-count table has rows for the first 15 levels only.
-    info.vrnsInPath = levelIndex <= 14 ? Path_GetVrnsInLevel(static_cast<LevelIds>(levelIndex), static_cast<u32>(pathId)) : 0;
-    info.totalVrns = 300;
-    info.badEndingVrns = 20;
-    info.goodEndingVrns = 255;
     info.lcdScreenMessages.clear();
     info.hintFlyMessages.clear();
 }
 
+// PathInfo of a path that has no path-info chunk, from its engine records.
+void FillFromEngine(const PathBlyRec& record, int levelIndex, int pathId, PathInfo& info)
+{
+    FillGeometryFromEngine(record, info);
+    info.ixoStartX = record.mPathData->mIxoStartX;
+    info.ixoStartY = record.mPathData->mIxoStartY;
+    // The creature-count table has rows for the first 15 levels only.
+    info.vrnsInPath =
+        levelIndex <= 14 ? Path_GetVrnsInLevel(static_cast<LevelIds>(levelIndex), static_cast<u32>(pathId)) : 0;
+    info.totalVrns = 300;
+    info.badEndingVrns = 20;
+    info.goodEndingVrns = 255;
+}
+
 void FillFromEngine(const WN::PathBlyRec& record, int /*levelIndex*/, int /*pathId*/, PathInfo& info)
 {
-    const WN::PathData& data = *record.mPathData;
-    info.xGridSize = data.mGridWidth;
-    info.yGridSize = data.mGridHeight;
-    info.xSize = (data.mRight - data.mLeft) / data.mGridWidth;
-    info.ySize = (data.mBottom - data.mTop) / data.mGridHeight;
-    info.objectOffset = static_cast<s32>(data.mObjectOffset);
-    info.indexTableOffset = static_cast<s32>(data.mIndexTableOffset);
-    info.numCollisionItems = static_cast<s32>(record.mCollisionInfo->mNumCollisionItems);
-    info.collisionOffset = static_cast<s32>(record.mCollisionInfo->mCollisionOffset);
+    FillGeometryFromEngine(record, info);
     info.ixoStartX = 0;
     info.ixoStartY = 0;
     info.vrnsInPath = 0;
     info.totalVrns = 99;
     info.badEndingVrns = 75;
     info.goodEndingVrns = 50;
-    info.lcdScreenMessages.clear();
-    info.hintFlyMessages.clear();
 }
 
 template <typename Engine>
