@@ -123,7 +123,7 @@ TEST_P(PathIdOutsideTheRange, IsNotOpened)
     info.objectOffset = path.objectOffset;
     info.indexTableOffset = path.indexTableOffset;
     info.collisionOffset = path.collisionOffset;
-    std::vector<ChunkSpec> chunks{{"Path", chunkId, path.resource}};
+    std::vector<ChunkEntry> chunks{{"Path", chunkId, path.resource}};
     if (chunkId * 257u != chunkId) {
         chunks.push_back({"dtxP", chunkId * 257u, BuildPathInfoData(info)});
     }

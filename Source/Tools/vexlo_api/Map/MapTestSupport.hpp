@@ -160,13 +160,13 @@ inline std::vector<const TypeLayout*> TypesFillingBytes(const GameLayouts& game,
 }
 
 // A bundle (chunk stream) with the given chunks and an "End!".
-struct ChunkSpec {
+struct ChunkEntry {
     char type[5];
     std::uint32_t id;
     Bytes data;
 };
 
-inline Bytes Bundle(const std::vector<ChunkSpec>& chunks)
+inline Bytes Bundle(const std::vector<ChunkEntry>& chunks)
 {
     ChunkStreamBuilder stream;
     for (const auto& chunk : chunks) {
