@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian packages), builds the project and runs the whole test suite.
 #   scripts/build_and_test.sh              normal build in build/
-#   scripts/build_and_test.sh --sanitize   AddressSanitizer + UndefinedBehaviorSanitizer build in build-asan/
+#   scripts/build_and_test.sh --sanitize   AddressSanitizer + UndefinedBehaviorSanitizer build in build-asan/,
+#                                          running the unit tests
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,12 +20,15 @@ fi
 
 build_dir=build
 cmake_args=(-DCMAKE_BUILD_TYPE=Debug)
+ctest_args=()
 if [ "${1:-}" = "--sanitize" ]; then
+    # The sanitizer run covers the unit tests; the end-to-end check runs in the normal build.
     build_dir=build-asan
     cmake_args=(-DCMAKE_BUILD_TYPE=Debug -DVEXLO_SANITIZE=ON)
+    ctest_args=(-LE end_to_end)
 fi
 
 jobs=$(nproc)
 cmake -S . -B "$build_dir" "${cmake_args[@]}"
 cmake --build "$build_dir" -j "$jobs"
-ctest --test-dir "$build_dir" -j "$jobs" --output-on-failure
+ctest --test-dir "$build_dir" -j "$jobs" --output-on-failure "${ctest_args[@]}"
