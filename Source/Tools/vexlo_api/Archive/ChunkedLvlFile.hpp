@@ -3,6 +3,7 @@
 #include "vexlo_api/Core/Types.hpp"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace VexloAPI {
@@ -38,6 +39,17 @@ struct LvlFileChunk {
 // A chunked resource file (path bundle, camera file, animation file): the chunks in file order.
 // The stream form is, per chunk, a u32 size including the 16-byte header (0 for a chunk without
 // data), two reserved u16, the u32 type tag and the u32 id, then the data.
+// A chunk the library builds: its type, id and data, the two 16-bit header fields 0.
+inline LvlFileChunk MakeChunk(u32 type, u32 id, std::vector<u8> data)
+{
+    LvlFileChunk chunk;
+    chunk.mDataSize = static_cast<u32>(data.size());
+    chunk.mType = type;
+    chunk.mId = id;
+    chunk.mData = std::move(data);
+    return chunk;
+}
+
 class ChunkedLvlFile {
 public:
     // An empty file: no chunks, not even "End!".

@@ -45,15 +45,6 @@ void AddOwnChunk(ChunkedLvlFile& file, LvlFileChunk&& chunk, const std::string& 
     file.AddChunk(std::move(chunk));
 }
 
-LvlFileChunk MakeChunk(u32 type, u32 id, std::vector<u8>&& data)
-{
-    LvlFileChunk chunk;
-    chunk.mDataSize = static_cast<u32>(data.size());
-    chunk.mType = type;
-    chunk.mId = id;
-    chunk.mData = std::move(data);
-    return chunk;
-}
 
 // The layer chunk's data in the library's form, or nothing when no layer has a block.
 std::optional<std::vector<u8>> LayerChunkData(const CameraImageAndLayers& images, bool allowFullBlocks,

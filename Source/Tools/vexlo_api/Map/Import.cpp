@@ -69,16 +69,6 @@ bool IsQueued(const LvlWriter& writer, const char* name)
     return std::any_of(queued.begin(), queued.end(), [name](const auto& file) { return file.mFileName == name; });
 }
 
-LvlFileChunk MakeChunk(u32 type, u32 id, std::vector<u8> data)
-{
-    LvlFileChunk chunk;
-    chunk.mDataSize = static_cast<u32>(data.size());
-    chunk.mType = type;
-    chunk.mId = id;
-    chunk.mData = std::move(data);
-    return chunk;
-}
-
 template <typename Line>
 void WriteLine(ByteStream& stream, const Line& line)
 {
