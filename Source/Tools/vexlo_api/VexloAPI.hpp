@@ -5,7 +5,8 @@
 //
 // Every failure reaches the caller as an exception derived from VexloAPI::Exception (see
 // vexlo_api/Core/Exceptions.hpp), except UpgradePathJson, which also lets the JSON library's own
-// errors (nlohmann::json::exception, derived from std::exception) through. The library is
+// errors (nlohmann::json::exception, derived from std::exception) through. A JSON document that
+// nests arrays and objects more than 256 levels deep is InvalidJsonException. The library is
 // single-threaded and not reentrant: run one operation at a time.
 
 #include "vexlo_api/Archive/IFileIO.hpp"

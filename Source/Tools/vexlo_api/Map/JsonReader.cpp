@@ -26,8 +26,8 @@ bool readFileContentsIntoString(std::string& target, IFile& file)
 
 Json::Value ParseJsonObject(const std::string& text)
 {
-    Json::Value document = Json::Value::parse(text, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
+    Json::Value document = Json::Parse(text);
+    if (!document.is_object()) {
         throw InvalidJsonException();
     }
     return document;

@@ -19,6 +19,16 @@ using Value = nlohmann::json;
 inline Value Object() { return Value::object(); }
 inline Value Array() { return Value::array(); }
 
+// The deepest nesting of arrays and objects a document may have. A map nests a handful of levels;
+// the bound keeps every recursive walk of a parsed document (copying, comparing, writing it out)
+// far from the end of the stack.
+inline constexpr int kMaxNestingDepth = 256;
+
+// Parses text as one JSON document: the only way the library reads JSON text. Text that is not
+// JSON, or that nests arrays and objects deeper than kMaxNestingDepth, is InvalidJsonException;
+// a document too deep is refused while it is parsed, before anything walks it.
+Value Parse(const std::string& text);
+
 // The member, or null when value is not an object or has no such member.
 inline const Value* Find(const Value& value, const std::string& key)
 {

@@ -82,15 +82,6 @@ void MoveMember(Json::Value& container, const std::string& oldKey, const std::st
     container[newKey] = std::move(value);
 }
 
-Json::Value ParseUpgradeBuffer(const std::string& text)
-{
-    Json::Value document = Json::Value::parse(text, nullptr, false);
-    if (document.is_discarded()) {
-        throw InvalidJsonException();
-    }
-    return document;
-}
-
 // The description of the game's types that a version-4 document carries, as export writes it.
 Json::Value FreshSchema(TypesCollectionBase& types)
 {
@@ -128,7 +119,7 @@ std::string JsonUpgraderBase::Upgrade(TypesCollectionBase& types, IFileIO& io, c
 
     // Every version parses the text afresh; a version without a step leaves the text as it was.
     for (int version = currentVersion; version < targetVersion; ++version) {
-        Json::Value document = ParseUpgradeBuffer(buffer);
+        Json::Value document = Json::Parse(buffer);
         document.erase("schema");
         if (const auto step = mUpgraders.find(version); step != mUpgraders.end()) {
             const std::unique_ptr<IJsonUpgrader> upgrader = step->second();
@@ -137,7 +128,7 @@ std::string JsonUpgraderBase::Upgrade(TypesCollectionBase& types, IFileIO& io, c
     }
 
     Json::Value schema = FreshSchema(types);
-    Json::Value document = ParseUpgradeBuffer(buffer);
+    Json::Value document = Json::Parse(buffer);
     auto& root = document.get_ref<ObjectT&>();
     root["schema"] = std::move(schema);
     root["api_version"] = GetApiVersion();
