@@ -71,8 +71,14 @@ bool LvlReader::ReadIndex()
 {
     mArchiveLength = mFile->Length();
 
+    // A file too short for what it must hold is no level archive; a read of bytes that the file's
+    // length says are there failed.
     std::vector<u8> bytes;
+    if (mArchiveLength && kLvlHeaderSize > *mArchiveLength) {
+        return false;
+    }
     if (!ReadBounded(*mFile, bytes, kLvlHeaderSize)) {
+        mIndexReadFailed = mArchiveLength.has_value();
         return false;
     }
     ByteReader headerReader(bytes);
@@ -88,6 +94,7 @@ bool LvlReader::ReadIndex()
         return false;
     }
     if (!ReadBounded(*mFile, bytes, tableSize)) {
+        mIndexReadFailed = mArchiveLength.has_value();
         return false;
     }
     ByteReader tableReader(bytes);
@@ -101,6 +108,11 @@ bool LvlReader::ReadIndex()
 bool LvlReader::IsOpen() const
 {
     return mFile != nullptr;
+}
+
+bool LvlReader::IndexReadFailed() const
+{
+    return mIndexReadFailed;
 }
 
 int LvlReader::FileCount() const
@@ -152,11 +164,16 @@ std::optional<std::vector<u8>> LvlReader::ReadFile(const char* name)
 
 bool LvlReader::ReadFileInto(std::vector<u8>& out, const char* name)
 {
-    if (!mFile) {
-        return false;
-    }
+    return LookUpFileInto(out, name) == LvlLookup::Read;
+}
+
+LvlLookup LvlReader::LookUpFileInto(std::vector<u8>& out, const char* name)
+{
     const LvlFileRecord* record = FindRecord(name);
-    return record && ReadRecord(*record, out);
+    if (!record) {
+        return LvlLookup::NotListed;
+    }
+    return ReadRecord(*record, out) ? LvlLookup::Read : LvlLookup::ReadFailed;
 }
 
 void LvlReader::Close()

@@ -120,6 +120,15 @@ std::optional<std::vector<u8>> LvlWriter::ReadFile(const char* name)
     return mSource.ReadFile(name);
 }
 
+LvlLookup LvlWriter::LookUpFileInto(std::vector<u8>& out, const char* name)
+{
+    if (const NewOrEditedFileRecord* queued = FindQueued(name ? name : "")) {
+        out = queued->mFileData;
+        return LvlLookup::Read;
+    }
+    return mSource.LookUpFileInto(out, name);
+}
+
 std::vector<LvlFileRecord> LvlWriter::BuildTable(const std::string& outputPath) const
 {
     std::vector<LvlFileRecord> table;

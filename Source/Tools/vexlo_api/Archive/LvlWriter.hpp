@@ -34,6 +34,9 @@ public:
 
     // The bytes of the queued entry of exactly this name, else those of the source archive's file.
     std::optional<std::vector<u8>> ReadFile(const char* name);
+    // The same lookup into out, telling a name that neither the queue nor the source archive's
+    // index has from a source file that is listed but cannot be read.
+    LvlLookup LookUpFileInto(std::vector<u8>& out, const char* name);
 
     // The queued entries, in the order in which their names were first added.
     const std::vector<NewOrEditedFileRecord>& QueuedFiles() const { return mNewAndEditedFiles; }

@@ -1,5 +1,6 @@
 #include "vexlo_api/Archive/ResourceLocator.hpp"
 
+#include "vexlo_api/Core/Exceptions.hpp"
 #include "vexlo_api/Core/Logging.hpp"
 
 #include <algorithm>
@@ -31,6 +32,9 @@ LvlReader* ResourceLocator::OpenNextLvl()
     mLvlNames.erase(mLvlNames.begin());
 
     auto lvl = std::make_unique<LvlReader>(mIo, name.c_str());
+    if (lvl->IndexReadFailed()) {
+        throw IOReadException(name);
+    }
     if (!lvl->IsOpen()) {
         mContext.mLvlsFailedToOpen.insert(name);
         return nullptr;
@@ -44,11 +48,17 @@ std::optional<ChunkedLvlFile> ResourceLocator::FindInLvl(LvlReader& lvl, const A
     if (!rec.mFileName) {
         return std::nullopt;
     }
-    std::optional<std::vector<u8>> data = lvl.ReadFile(rec.mFileName);
-    if (!data) {
+    std::vector<u8> data;
+    switch (lvl.LookUpFileInto(data, rec.mFileName)) {
+    case LvlLookup::Read:
+        return ChunkedLvlFile(data);
+    case LvlLookup::NotListed:
         return std::nullopt;
+    case LvlLookup::ReadFailed:
+        // A listed file that cannot be read is not missing: searching on could find another copy.
+        throw IOReadException(rec.mFileName);
     }
-    return ChunkedLvlFile(*data);
+    return std::nullopt;
 }
 
 std::optional<ChunkedLvlFile> ResourceLocator::Search(const AnimRecord& rec)

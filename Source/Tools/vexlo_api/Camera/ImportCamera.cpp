@@ -79,10 +79,13 @@ void ImportCameraAndFG1(std::vector<u8>& buffer, LvlWriter& writer, const std::s
     const u32 pictureId = CamConverter::CamBitsIdFromName(camFile);
 
     ChunkedLvlFile file;
-    std::optional<std::vector<u8>> existing = writer.ReadFile(camFile.c_str());
-    const bool existed = existing.has_value();
+    const LvlLookup existing = writer.LookUpFileInto(buffer, camFile.c_str());
+    if (existing == LvlLookup::ReadFailed) {
+        // Starting anew would drop the file's other chunks.
+        throw IOReadException(camFile);
+    }
+    const bool existed = existing == LvlLookup::Read;
     if (existed) {
-        buffer = std::move(*existing);
         file.Read(buffer);
     }
 

@@ -16,7 +16,8 @@ namespace Detail {
 // Re-encodes one camera file from its images and queues it in the writer under camFile.
 //
 // The file's current chunks come from the writer's queue, else from its source archive, else
-// the file starts empty. A picture replaces the "Bits" chunk of the camera's id with the raw
+// the file starts empty. A file the source archive lists but that cannot be read throws
+// IOReadException(camFile). A picture replaces the "Bits" chunk of the camera's id with the raw
 // form; every layer chunk is removed, and the non-empty layer images become one layer chunk in
 // the library's form, id (picture id << 8) | 0xFF; extraChunks whose ids the file lacks are
 // added. buffer is scratch space for the file's bytes.

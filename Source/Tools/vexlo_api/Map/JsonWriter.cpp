@@ -173,11 +173,16 @@ void JsonWriterBase::ProcessCamera(std::vector<u8>& buffer, LvlReader& archive, 
     CameraImageAndLayers images;
     if (!cell.name.empty()) {
         const std::string camFile = cell.name + ".CAM";
-        if (archive.IsOpen() && archive.ReadFileInto(buffer, camFile.c_str())) {
-            const ChunkedLvlFile camera(buffer);
-            CamConverter(camera, images, camFile);
-        } else {
+        switch (archive.LookUpFileInto(buffer, camFile.c_str())) {
+        case LvlLookup::Read:
+            CamConverter(ChunkedLvlFile(buffer), images, camFile);
+            break;
+        case LvlLookup::NotListed:
             VEXLO_LOG_WARNING << "Camera " << cell.name << " not found in the LVL";
+            break;
+        case LvlLookup::ReadFailed:
+            // The archive lists the file: a failed read is not an absent camera.
+            throw IOReadException(camFile);
         }
     }
 

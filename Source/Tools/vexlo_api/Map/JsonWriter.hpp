@@ -63,7 +63,9 @@ public:
     static void DebugDumpTlv(IFileIO& io, const std::string& prefix, int index, std::span<const u8> record);
 
 protected:
-    // The JSON object of one cell, appended to cameras when the cell has records or a name.
+    // The JSON object of one cell, appended to cameras when the cell has records or a name. A
+    // named cell whose camera file the archive lacks gets no images and a warning; a camera file
+    // the archive lists but cannot read throws IOReadException(file name).
     void ProcessCamera(std::vector<u8>& buffer, LvlReader& archive, const PathInfo& info, const CameraObject& cell,
                        Json::Value& cameras, std::vector<u8>& pathResource, Context& context);
 
