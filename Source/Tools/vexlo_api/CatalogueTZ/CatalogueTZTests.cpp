@@ -5,6 +5,9 @@
 
 #include "vexlo_api/CatalogueTZ/TypesCollectionTZ.hpp"
 
+#include "vexlo_api/CatalogueTZ/LineTypes.hpp"
+#include "vexlo_api/CatalogueTZ/SharedEnumsTZ.hpp"
+
 #include "vexlo_api/Core/Exceptions.hpp"
 #include "vexlo_api/Model/TlvObjectBase.hpp"
 
@@ -23,6 +26,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -273,6 +277,55 @@ TEST(TypesCollectionTZ, UnknownStructureNamesWarnAndMakeNothing)
         EXPECT_EQ(types.MakeTlvTZ(name, nullptr), nullptr);
         EXPECT_EQ(log.Messages(), std::vector<std::string>(2, " [W] Type " + name + " unknown"));
     }
+}
+
+TEST(TypesCollectionTZ, ObjectsByNameOverARecordCopyItWithInstanceNumberZero)
+{
+    const TypeLayout& door = Layouts().Type("Door");
+    Bytes record = CleanRecord(door, 100, 50, 160, 90).Data();
+    std::fill(record.begin() + Layouts().mHeaderSize, record.end(), 0x11);
+    TypesCollectionTZ types;
+    auto object = types.MakeTlvTZ("Door", reinterpret_cast<Path_TLV*>(record.data()));
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->InstanceNumber(), 0);
+    Bytes expected = record;
+    expected[12] = 60; // the corner holds the width and height while the object exists
+    expected[14] = 40;
+    EXPECT_EQ(Hex(object->GetTlvData(false)), Hex(expected));
+}
+
+// An enumeration that no record field uses is pinned here, value by value in both directions.
+template <typename E>
+void ExpectEveryPairBothWays(const TypesCollectionTZ& types, const EnumLayout& expected)
+{
+    SCOPED_TRACE(expected.mName);
+    const auto* registered = types.FindEnum<E>();
+    ASSERT_NE(registered, nullptr);
+    EXPECT_EQ(registered->Name(), expected.mName);
+    Context context;
+    for (const auto& [value, name] : expected.mValues) {
+        EXPECT_EQ(registered->ValueToString(static_cast<std::underlying_type_t<E>>(value), context), name);
+        EXPECT_EQ(static_cast<long long>(types.EnumValueFromString<E>(expected.mName, name, context)), value) << name;
+    }
+    EXPECT_TRUE(context.mUnknownEnumValues.empty());
+}
+
+TEST(TypesCollectionTZ, EnumerationsNoFieldUsesMapEveryPairBothWays)
+{
+    std::set<std::string> unused;
+    for (const auto& [name, enumeration] : Layouts().EnumsByName()) {
+        unused.insert(name);
+    }
+    for (const TypeLayout& type : Layouts().mTypes) {
+        for (const FieldLayout& field : type.mFields) {
+            unused.erase(field.mType);
+        }
+    }
+    ASSERT_EQ(unused, (std::set<std::string>{"Enum_CameraSwapEffects", "Enum_LineTypes"}));
+
+    TypesCollectionTZ types;
+    ExpectEveryPairBothWays<eLineTypes>(types, EnumNamed("Enum_LineTypes"));
+    ExpectEveryPairBothWays<CameraSwapEffects>(types, EnumNamed("Enum_CameraSwapEffects"));
 }
 
 TEST(TypesCollectionTZ, ReversedCornersAreCorruptData)

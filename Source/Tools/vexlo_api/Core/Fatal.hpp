@@ -1,8 +1,9 @@
 #pragma once
 
 // The last-resort hook for conditions our own code treats as impossible (an animation id missing
-// from the engine tables, a layer constant the layer writer does not know). Bad input never comes
-// here: it throws a library exception instead.
+// from the engine tables, a layer constant the layer writer does not know, a value or name given
+// twice in one enumeration's registration). Bad input never comes here: it throws a library
+// exception instead.
 
 // Passes the message to the callback set with VexloAPI::SetZentorFatalCallBack, if any, then ends
 // the process. A callback may leave by throwing, so this is deliberately not noexcept.

@@ -41,6 +41,7 @@ struct Rect {
 struct TZGame {
     using Collection = TestCollectionTZ;
     using Record = Path_GadgetTZ;
+    using RecordHeader = Path_TLV;
     static constexpr TlvTypes kId = TlvTypes::Hoist_2;
     static constexpr std::size_t kX1 = 8;
 
@@ -63,6 +64,7 @@ struct TZGame {
 struct WNGame {
     using Collection = TestCollectionWN;
     using Record = Path_GadgetWN;
+    using RecordHeader = WN::Path_TLV;
     static constexpr WN::TlvTypes kId = WN::TlvTypes::Hoist_3;
     static constexpr std::size_t kX1 = 16;
 
@@ -235,6 +237,50 @@ INSTANTIATE_TEST_SUITE_P(Rows, LastOfCameraFlag,
                                            FlagRow{"OthersSetLast", 0xFB, true, 0xFF},
                                            FlagRow{"OnlyFlagNotLast", 0x04, false, 0x00},
                                            FlagRow{"AlreadySetLast", 0x04, true, 0x04}),
+                         [](const auto& info) { return std::string(info.param.mName); });
+
+// An object copies exactly its record size from the source, whatever the source's length field
+// says. The copy keeps every header byte as read (in the first game the corner's second copy
+// too) but the corner, which becomes width and height.
+struct LengthFieldRow {
+    const char* mName;
+    u16 mLength;
+};
+
+class RecordCopy : public ::testing::TestWithParam<LengthFieldRow> {
+protected:
+    template <typename Game>
+    void Check()
+    {
+        const u16 length = GetParam().mLength;
+        const auto withLength = [length](std::vector<u8> bytes) {
+            bytes[2] = static_cast<u8>(length);
+            bytes[3] = static_cast<u8>(length >> 8);
+            return bytes;
+        };
+        std::vector<u8> source = withLength(Game::Bytes({10, 20, 35, 60}));
+        source.resize(source.size() + 64, 0xEE); // what follows the record in the path data
+        typename Game::Collection types;
+        auto object = types.MakeTlv(Game::kId, reinterpret_cast<typename Game::RecordHeader*>(source.data()), 0);
+        ASSERT_TRUE(object);
+        EXPECT_EQ(object->TlvLen(), static_cast<int>(sizeof(typename Game::Record)));
+        EXPECT_EQ(object->GetTlvData(false), withLength(Game::Bytes({10, 20, 25, 40})));
+    }
+};
+
+TEST_P(RecordCopy, SecondGameTakesTheRecordSizeWhateverTheLengthFieldSays)
+{
+    Check<TZGame>();
+}
+
+TEST_P(RecordCopy, FirstGameTakesTheRecordSizeWhateverTheLengthFieldSays)
+{
+    Check<WNGame>();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RecordCopy,
+                         ::testing::Values(LengthFieldRow{"Zero", 0}, LengthFieldRow{"Shorter", 26},
+                                           LengthFieldRow{"Longer", 40}, LengthFieldRow{"AllOnes", 0xFFFF}),
                          [](const auto& info) { return std::string(info.param.mName); });
 
 TEST(RecordLength, IsTheRecordSizeCutTo16BitsAndReadAsSigned)

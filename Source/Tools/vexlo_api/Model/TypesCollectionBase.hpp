@@ -2,13 +2,14 @@
 
 #include "vexlo_api/Core/Context.hpp"
 #include "vexlo_api/Core/Exceptions.hpp"
+#include "vexlo_api/Core/Fatal.hpp"
 #include "vexlo_api/Core/Logging.hpp"
 #include "vexlo_api/Core/Types.hpp"
 #include "vexlo_api/Model/Json.hpp"
 
-#include <cstdlib>
 #include <initializer_list>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -91,19 +92,23 @@ public:
     }
 
     // Adds one pair. Registration lists are fixed in our own code, so a repeated value or name is
-    // a programming error that ends the process.
+    // a programming error: its log line is written and the process ends through the fatal hook.
     void Add(U value, const std::string& name)
     {
         if (const auto held = mValueToName.find(value); held != mValueToName.end()) {
-            VEXLO_LOG_ERROR << "Enum with value '" << value << "' already present ('" << held->second
-                            << "'), could not insert '" << name << "'\n";
-            std::abort();
+            std::ostringstream message;
+            message << "Enum with value '" << value << "' already present ('" << held->second
+                    << "'), could not insert '" << name << "'\n";
+            VEXLO_LOG_ERROR << message.str();
+            ZENTOR_FATAL(message.str().c_str());
         }
         mValueToName.emplace(value, name);
         if (const auto held = mNameToValue.find(name); held != mNameToValue.end()) {
-            VEXLO_LOG_INFO << "Enum with name '" << name << "' already present ('" << held->second
-                           << "'), could not insert '" << value << "'\n";
-            std::abort();
+            std::ostringstream message;
+            message << "Enum with name '" << name << "' already present ('" << held->second
+                    << "'), could not insert '" << value << "'\n";
+            VEXLO_LOG_INFO << message.str();
+            ZENTOR_FATAL(message.str().c_str());
         }
         mNameToValue.emplace(name, value);
         mRegistrationOrder.emplace_back(value, name);

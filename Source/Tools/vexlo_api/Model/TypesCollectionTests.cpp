@@ -1,10 +1,13 @@
 #include "vexlo_api/Model/TestObjects.hpp"
 
+#include "vexlo_api/Core/Fatal.hpp"
+
 #include "TestSupport/LogCapture.hpp"
 
 #include <easylogging++.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <ostream>
@@ -179,8 +182,9 @@ TEST(Enumerations, AnotherNativeTypeUnderAUsedNameIsAcceptedAndTheNameLeadsToIt)
     EXPECT_EQ(types.EnumValueFromString<Tint>("Enum_Shared", "Red", context), Tint::eRed);
 }
 
-// The fatal registration paths write their line to the logger's standard output; the death tests
-// below read the child's standard error, so the child echoes every log message there.
+// The fatal registration paths write their line to the logger's standard output and then go
+// through the fatal hook; the death tests below read the child's standard error, so the child
+// echoes every log message there and installs a hook that echoes the message it is given.
 class EchoLogToStderr : public el::LogDispatchCallback {
 protected:
     void handle(const el::LogDispatchData* data) override
@@ -190,9 +194,16 @@ protected:
     }
 };
 
+void EchoFatalMessage(const char* message)
+{
+    std::fprintf(stderr, "fatal hook: %s", message);
+    std::fflush(stderr);
+}
+
 void RegisterWithEcho(const std::function<void(BareCollection&)>& registration)
 {
     el::Helpers::installLogDispatchCallback<EchoLogToStderr>("ModelTestEchoLogToStderr");
+    VexloAPI::SetZentorFatalCallBack(&EchoFatalMessage);
     BareCollection types;
     registration(types);
 }
@@ -200,15 +211,18 @@ void RegisterWithEcho(const std::function<void(BareCollection&)>& registration)
 struct DuplicatePairRow {
     const char* mName;
     std::function<void(BareCollection&)> mRegistration;
-    const char* mExpectedLine; // a regular expression over the child's standard error
+    const char* mTag;     // the log line's level letter
+    const char* mMessage; // a regular expression over the log line's message and the hook's text
 };
 
 class EnumerationDuplicatePair : public ::testing::TestWithParam<DuplicatePairRow> {};
 
-TEST_P(EnumerationDuplicatePair, EndsTheProcessAfterItsLogLine)
+TEST_P(EnumerationDuplicatePair, EndsTheProcessThroughTheFatalHookAfterItsLogLine)
 {
     const auto& row = GetParam();
-    EXPECT_DEATH(RegisterWithEcho(row.mRegistration), row.mExpectedLine);
+    const std::string expected =
+        std::string(" \\[") + row.mTag + "\\] " + row.mMessage + "fatal hook: " + row.mMessage;
+    EXPECT_EXIT(RegisterWithEcho(row.mRegistration), ::testing::KilledBySignal(SIGABRT), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -218,23 +232,23 @@ INSTANTIATE_TEST_SUITE_P(
                          [](BareCollection& t) {
                              t.AddEnum<Mood>("Enum_Mood", {{Mood::eAngry, "Angry"}, {Mood::eAngry, "Cross"}});
                          },
-                         " \\[E\\] Enum with value '1' already present \\('Angry'\\), could not insert 'Cross'\n"},
+                         "E", "Enum with value '1' already present \\('Angry'\\), could not insert 'Cross'\n"},
         // 8-bit values are written as the character with that code: 65 is 'A'.
         DuplicatePairRow{"ByteValueTwiceIsWrittenAsACharacter",
                          [](BareCollection& t) {
                              t.AddEnum<Tint>("Enum_Tint", {{Tint{65}, "Red"}, {Tint{65}, "Crimson"}});
                          },
-                         " \\[E\\] Enum with value 'A' already present \\('Red'\\), could not insert 'Crimson'\n"},
+                         "E", "Enum with value 'A' already present \\('Red'\\), could not insert 'Crimson'\n"},
         DuplicatePairRow{"NameTwiceIsAnInfoLine",
                          [](BareCollection& t) {
                              t.AddEnum<Mood>("Enum_Mood", {{Mood::eAngry, "Angry"}, {Mood::eSleepy, "Angry"}});
                          },
-                         " \\[I\\] Enum with name 'Angry' already present \\('1'\\), could not insert '2'\n"},
+                         "I", "Enum with name 'Angry' already present \\('1'\\), could not insert '2'\n"},
         DuplicatePairRow{"SignedByteNameTwice",
                          [](BareCollection& t) {
                              t.AddEnum<Lean>("Enum_Lean", {{Lean{66}, "Back"}, {Lean{67}, "Back"}});
                          },
-                         " \\[I\\] Enum with name 'Back' already present \\('B'\\), could not insert 'C'\n"}),
+                         "I", "Enum with name 'Back' already present \\('B'\\), could not insert 'C'\n"}),
     [](const auto& info) { return std::string(info.param.mName); });
 
 // ---------------------------------------------------------------------------------------------
