@@ -137,6 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
                     // The literal's six-bit run and seven-bit value at their extremes.
                     BitVectorCase{"LiteralsAtTheExtremes", std::string("0111 1111111000000 0111 0000000111111") + kEnd,
                                   {(63 << 7) | 0x40, 0x3F, 1}},
+                    // Only the literal 1 ends a strip; the literal 0 is one value 0.
+                    BitVectorCase{"LiteralZeroIsAnOrdinaryWord", std::string("0111 0000000000000 110") + kEnd,
+                                  {0, 1, 1}},
                     BitVectorCase{"ThreeCodesInOneWindow", std::string("110 111 1010 011001") + kEnd,
                                   {1, 127, 129, 8064, 1}}),
     [](const auto& info) { return std::string(info.param.mName); });

@@ -294,6 +294,16 @@ TEST_F(ImportCamera, ACameraThatDidNotExistAndHasNothingIsNotWritten)
     EXPECT_TRUE(mWriter->QueuedFiles().empty());
 }
 
+// Only a camera file that did not exist is left out when it would hold no chunk.
+TEST_F(ImportCamera, AnExistingCameraFileIsQueuedEvenWhenNoChunkIsLeft)
+{
+    UseSource(ChunkStreamBuilder().Chunk("FG1 ", 7, Fg1Blocks().FullBlock(0, 0, 0, 8, 8).End().GameChunk()).Data());
+    Import(Images{});
+    const std::optional<std::vector<u8>> queued = mWriter->ReadFile(kCamera);
+    EXPECT_EQ(mWriter->QueuedFiles().size(), 1U);
+    EXPECT_EQ(queued, std::vector<u8>{});
+}
+
 TEST_F(ImportCamera, TheSameCameraTwiceStartsFromTheQueuedFile)
 {
     UseSource(OldCameraFile());
