@@ -134,6 +134,12 @@ INSTANTIATE_TEST_SUITE_P(
                     BitVectorCase{"RunTwoMinusFourteen", std::string("10000000111") + kEnd, {(2 << 7) | 0x72, 1}},
                     BitVectorCase{"LiteralRunFiveMinusThree", std::string("0111 0001011111101") + kEnd,
                                   {(5 << 7) | 0x7D, 1}},
+                    // The literal's six-bit run and seven-bit value at their extremes.
+                    BitVectorCase{"LiteralsAtTheExtremes", std::string("0111 1111111000000 0111 0000000111111") + kEnd,
+                                  {(63 << 7) | 0x40, 0x3F, 1}},
+                    // Only the literal 1 ends a strip; the literal 0 is one value 0.
+                    BitVectorCase{"LiteralZeroIsAnOrdinaryWord", std::string("0111 0000000000000 110") + kEnd,
+                                  {0, 1, 1}},
                     BitVectorCase{"ThreeCodesInOneWindow", std::string("110 111 1010 011001") + kEnd,
                                   {1, 127, 129, 8064, 1}}),
     [](const auto& info) { return std::string(info.param.mName); });
@@ -174,6 +180,22 @@ TEST(StripValueStream, HandsOutRunsThenValues)
     }
     EXPECT_EQ(values, (std::vector<s32>{5, -1, 0, 1, 0, 0, 0, -2, 1}));
     EXPECT_THROW(decompressor.next_bits(), VexloAPI::IOReadPastEOFException);
+}
+
+// The low seven bits are a signed value from -64 to 63, the upper nine bits a run of zeros before
+// it; every value, with the longest run a code word carries.
+TEST(StripValueStream, EveryValueOfTheSignedSevenBitFieldComesOutAfterItsRun)
+{
+    for (int value = -64; value <= 63; ++value) {
+        CamDecompressor decompressor;
+        const std::vector<u16> words = {static_cast<u16>(63 << 7 | (value & 0x7F)), static_cast<u16>(value & 0x7F)};
+        decompressor.begin_value_stream(words);
+        for (int zero = 0; zero < 63; ++zero) {
+            ASSERT_EQ(decompressor.next_bits(), 0) << value;
+        }
+        EXPECT_EQ(decompressor.next_bits(), value);
+        EXPECT_EQ(decompressor.next_bits(), value);
+    }
 }
 
 TEST(StripValueStream, AnEmptyListHasNoValue)
@@ -254,10 +276,10 @@ TEST(StripColourTables, OutOfRangeChannelValuesClamp)
 
 // A flat strip built from code words by hand: per block the three predictions, then 765 zeros
 // (all lifting values 0 copy the prediction to every pixel). The hidden sixteenth block follows.
-TEST(StripProcessSegment, HandBuiltFlatStripGivesFlatBlocks)
+std::vector<u16> FlatBlockWords(int blocks)
 {
     std::vector<u16> words;
-    for (int block = 0; block < 16; ++block) {
+    for (int block = 0; block < blocks; ++block) {
         words.push_back(Word(block));          // red
         words.push_back(Word(31 - block));     // green
         words.push_back(Word(block % 7));      // blue
@@ -267,6 +289,12 @@ TEST(StripProcessSegment, HandBuiltFlatStripGivesFlatBlocks)
         words.push_back(Brindlib::MakeCodeWord(60, 0)); // 61 zeros: 11 * 64 + 61 = 765
     }
     words.push_back(1);
+    return words;
+}
+
+TEST(StripProcessSegment, HandBuiltFlatStripGivesFlatBlocks)
+{
+    const std::vector<u16> words = FlatBlockWords(16);
 
     CamDecompressor decompressor;
     decompressor.process_segment(words, 0);
@@ -300,6 +328,8 @@ TEST(StripProcessSegment, TooFewValuesThrow)
     CamDecompressor decompressor;
     const std::vector<u16> words = {Word(3), Word(3), Word(3), Brindlib::kSixtyFourZerosWord, 1};
     EXPECT_THROW(decompressor.process_segment(words, 0), VexloAPI::IOReadPastEOFException);
+    // The hidden sixteenth block is never shown, yet its values belong to the strip.
+    EXPECT_THROW(decompressor.process_segment(FlatBlockWords(15), 0), VexloAPI::IOReadPastEOFException);
 }
 
 // Pictures through the encoder and back.

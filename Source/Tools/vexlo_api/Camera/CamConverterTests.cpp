@@ -90,6 +90,40 @@ TEST(CamConverter, TheFirstLengthAloneChoosesTheRawForm)
     EXPECT_EQ(ImageToPicture(images.mCameraImage), picture);
 }
 
+// The compressed form with a first strip padded to the given length; an odd length's last byte is
+// the next strip's first.
+std::vector<u8> CompressedBitsWithFirstLength(const Picture& picture, u32 firstLength)
+{
+    ByteBuilder bits;
+    for (int strip = 0; strip < 40; ++strip) {
+        std::vector<u8> payload =
+            TestSupport::EncodeStrip(TestSupport::StripChannels::FromRgb565(TestSupport::StripOf(picture, strip)));
+        if (strip == 0) {
+            payload.resize(firstLength / 2 * 2, 0);
+            bits.U16(firstLength);
+        } else {
+            bits.U16(static_cast<u32>(payload.size()));
+        }
+        bits.Bytes(payload);
+    }
+    return bits.Data();
+}
+
+class CamConverterForms : public testing::TestWithParam<u32> {};
+
+// Only a first length of exactly 7680 is the raw form; one less or one more is compressed.
+TEST_P(CamConverterForms, TheFirstStripLengthChoosesTheForm)
+{
+    const Picture picture = VariedPicture(true);
+    const u32 firstLength = GetParam();
+    const std::vector<u8> bits =
+        firstLength == 7680 ? TestSupport::RawBitsData(picture) : CompressedBitsWithFirstLength(picture, firstLength);
+    const Images images = Convert(ChunkStreamBuilder().Chunk("Bits", 1, bits).Data());
+    EXPECT_EQ(ImageToPicture(images.mCameraImage), picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstLengths, CamConverterForms, testing::Values(7679U, 7680U, 7681U));
+
 TEST(CamConverter, AnOddCompressedLengthLeavesItsLastByteToTheNextStrip)
 {
     const Picture picture = VariedPicture(true);

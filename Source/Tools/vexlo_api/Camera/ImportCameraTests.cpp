@@ -45,6 +45,13 @@ Picture FullColourPicture()
         [](int x, int y) { return static_cast<u16>((x % 32) << 11 | ((x * y) % 64) << 5 | (y % 32)); });
 }
 
+LayerMask Rect(int left, int top, int right, int bottom)
+{
+    LayerMask mask = EmptyMask();
+    SetRect(mask, left, top, right, bottom);
+    return mask;
+}
+
 LvlFileChunk Chunk(u32 type, u32 id, std::vector<u8> data)
 {
     LvlFileChunk chunk;
@@ -136,6 +143,56 @@ TEST_F(ImportCamera, ARedPixelAtColumn17SitsInStrip1AtOffset4)
     const std::vector<u8>& bits = file.mChunks.at(0).mData;
     EXPECT_EQ(ReadLE(bits, 7682, 2), 7680U);
     EXPECT_EQ(ReadLE(bits, 7682 + 4, 2), 0xF800U);
+}
+
+// Row 0 of the picture holds every 8-bit value in each channel; the raw form keeps the top five
+// bits of red and blue and the top six of green.
+TEST_F(ImportCamera, ThePictureKeepsTheHighBitsOfEveryChannelValue)
+{
+    UseEmptySource();
+    std::vector<u8> rgb(std::size_t{640} * 240 * 3, 0);
+    const auto channels = [](unsigned x) {
+        return std::array<u8, 3>{static_cast<u8>(x), static_cast<u8>(x * 7), static_cast<u8>(255 - x)};
+    };
+    for (unsigned x = 0; x < 256; ++x) {
+        const auto [r, g, b] = channels(x);
+        rgb[3 * x] = r, rgb[3 * x + 1] = g, rgb[3 * x + 2] = b;
+    }
+    std::vector<u8> png;
+    ASSERT_EQ(lodepng::encode(png, rgb, 640, 240, LCT_RGB, 8), 0U);
+    Images images;
+    images.mCameraImage = VexloAPI::ToBase64(png);
+    Import(images);
+
+    const ChunkedLvlFile file = Queued();
+    const std::vector<u8>& bits = file.mChunks.at(0).mData;
+    for (unsigned x = 0; x < 256; ++x) {
+        const auto [r, g, b] = channels(x);
+        const u32 expected = (r >> 3) << 11 | (g >> 2) << 5 | b >> 3;
+        EXPECT_EQ(ReadLE(bits, x / 16 * 7682 + 2 + x % 16 * 2, 2), expected) << x;
+    }
+}
+
+// Each layer image in its own block column: the blocks come background, background well,
+// foreground, foreground well, each with its layer index.
+TEST_F(ImportCamera, LayerBlocksFollowTheImportOrderOfTheLayers)
+{
+    UseEmptySource();
+    Images images;
+    images.mForegroundWellLayer = MaskToImage(Rect(0, 0, 1, 1));
+    images.mForegroundLayer = MaskToImage(Rect(32, 0, 33, 1));
+    images.mBackgroundWellLayer = MaskToImage(Rect(64, 0, 65, 1));
+    images.mBackgroundLayer = MaskToImage(Rect(96, 0, 97, 1));
+    Import(images);
+
+    const ChunkedLvlFile file = Queued();
+    const std::vector<u8>& layers = file.mChunks.at(0).mData;
+    ASSERT_EQ(layers.size(), 8U + 4 * 76 + 12);
+    std::vector<std::pair<u32, u32>> layerAndX;
+    for (std::size_t block = 0; block < 4; ++block) {
+        layerAndX.emplace_back(ReadLE(layers, 8 + 76 * block + 2, 2), ReadLE(layers, 8 + 76 * block + 4, 2));
+    }
+    EXPECT_EQ(layerAndX, (std::vector<std::pair<u32, u32>>{{1, 96}, {0, 64}, {3, 32}, {2, 0}}));
 }
 
 TEST_F(ImportCamera, LayersWithoutAPictureKeepTheOldPictureAndReplaceTheLayerChunks)
@@ -235,6 +292,16 @@ TEST_F(ImportCamera, ACameraThatDidNotExistAndHasNothingIsNotWritten)
     images.mBackgroundLayer = MaskToImage(EmptyMask());
     Import(images);
     EXPECT_TRUE(mWriter->QueuedFiles().empty());
+}
+
+// Only a camera file that did not exist is left out when it would hold no chunk.
+TEST_F(ImportCamera, AnExistingCameraFileIsQueuedEvenWhenNoChunkIsLeft)
+{
+    UseSource(ChunkStreamBuilder().Chunk("FG1 ", 7, Fg1Blocks().FullBlock(0, 0, 0, 8, 8).End().GameChunk()).Data());
+    Import(Images{});
+    const std::optional<std::vector<u8>> queued = mWriter->ReadFile(kCamera);
+    EXPECT_EQ(mWriter->QueuedFiles().size(), 1U);
+    EXPECT_EQ(queued, std::vector<u8>{});
 }
 
 TEST_F(ImportCamera, TheSameCameraTwiceStartsFromTheQueuedFile)
@@ -376,13 +443,6 @@ Picture PictureForCompression()
 {
     return TestSupport::MakePicture(
         [](int x, int y) { return static_cast<u16>(((x + y) % 32) << 11 | ((x * y) % 32) << 6 | (y % 32)); });
-}
-
-LayerMask Rect(int left, int top, int right, int bottom)
-{
-    LayerMask mask = EmptyMask();
-    SetRect(mask, left, top, right, bottom);
-    return mask;
 }
 
 INSTANTIATE_TEST_SUITE_P(

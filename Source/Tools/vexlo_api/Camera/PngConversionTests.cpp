@@ -78,6 +78,25 @@ INSTANTIATE_TEST_SUITE_P(Values, PngChannelWidening,
                                          WidenCase{"MiddleGrey", 0x8410, {132, 130, 132, 255}}),
                          [](const auto& info) { return std::string(info.param.mName); });
 
+// Row 0 holds every 5-bit red and blue value and every 6-bit green value; each must widen to the
+// rounded 8-bit value (v * 527 + 23) >> 6, or (v * 259 + 33) >> 6 for green.
+TEST(PngChannelWidening, EveryFieldValueWidensByTheRoundingFormula)
+{
+    Picture picture(kCameraPixels);
+    for (unsigned v = 0; v < 64; ++v) {
+        picture[v] = static_cast<u16>((v % 32) << 11 | v << 5 | (31 - v % 32));
+    }
+    const std::vector<u8> rgba = Base64Png2RawPixels(PictureToImage(picture));
+    ASSERT_EQ(rgba.size(), kCameraPixels * 4);
+    const auto widen5 = [](unsigned v) { return static_cast<u8>((v * 527 + 23) >> 6); };
+    const auto widen6 = [](unsigned v) { return static_cast<u8>((v * 259 + 33) >> 6); };
+    for (unsigned v = 0; v < 64; ++v) {
+        EXPECT_EQ(rgba[4 * v], widen5(v % 32)) << "red " << v % 32;
+        EXPECT_EQ(rgba[4 * v + 1], widen6(v)) << "green " << v;
+        EXPECT_EQ(rgba[4 * v + 2], widen5(31 - v % 32)) << "blue " << 31 - v % 32;
+    }
+}
+
 std::string EncodePng(unsigned width, unsigned height, LodePNGColorType type = LCT_RGBA)
 {
     const unsigned channels = type == LCT_RGBA ? 4 : type == LCT_RGB ? 3 : 1;
