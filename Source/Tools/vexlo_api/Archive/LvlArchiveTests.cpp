@@ -291,6 +291,59 @@ TEST_P(ArchiveWriter, AClosedSourceIsNotOpenAndCannotBeCopied)
 INSTANTIATE_TEST_SUITE_P(Storages, ArchiveWriter, testing::Values(StorageKind::Memory, StorageKind::Disk),
                          [](const auto& info) { return StorageName(info.param); });
 
+// ---------------------------------------------------------------------------------------------
+// Sources that hold one name more than once.
+
+TEST(ArchiveWriterDuplicates, EveryEntryIsCopiedFromItsOwnRecord)
+{
+    // Two entries named DUP.DAT and two with an empty name, each pair of different sizes.
+    const std::vector<ArchiveFile> source = {
+        {"DUP.DAT", Pattern(100, 1)}, {"", Pattern(10, 2)}, {"DUP.DAT", Pattern(3000, 3)}, {"", Pattern(2500, 4)}};
+    MemoryStorage storage;
+    storage.Put("src.lvl", BuildArchive(source));
+    LvlWriter writer(storage.Io(), "src.lvl");
+    const ArchiveFile added{"NEW.DAT", Pattern(7, 5)};
+    writer.AddFile(added.name.c_str(), added.data);
+    std::vector<u8> scratch;
+    ASSERT_TRUE(writer.Save(storage.Io(), scratch, "out.lvl"));
+
+    std::vector<ArchiveFile> expected = source;
+    expected.push_back(added);
+    EXPECT_EQ(storage.Get("out.lvl"), BuildArchive(expected));
+}
+
+// A source of two entries of one name, the second with a record that cannot be read.
+struct UnreadableDuplicateCase {
+    const char* name;
+    const char* fileName;
+    std::uint32_t firstSector;
+    std::uint32_t size;
+};
+
+const UnreadableDuplicateCase kUnreadableDuplicateCases[] = {
+    {"NegativeSize", "DUP.DAT", 6, static_cast<std::uint32_t>(-5)},
+    {"EmptyNameDataPastTheEnd", "", 1000, 10},
+};
+
+class ArchiveWriterUnreadableDuplicate : public testing::TestWithParam<UnreadableDuplicateCase> {};
+
+TEST_P(ArchiveWriterUnreadableDuplicate, MakesSaveThrowWithItsName)
+{
+    const UnreadableDuplicateCase& row = GetParam();
+    Bytes archive = BuildArchive({{row.fileName, Pattern(10, 1)}, {row.fileName, Pattern(10, 2)}});
+    PatchLE(archive, RecordFieldOffset(1, 12), row.firstSector, 4);
+    PatchLE(archive, RecordFieldOffset(1, 20), row.size, 4);
+    MemoryStorage storage;
+    storage.Put("src.lvl", archive);
+    LvlWriter writer(storage.Io(), "src.lvl");
+    writer.AddFile("NEW.DAT", Pattern(7));
+    std::vector<u8> scratch;
+    ExpectThrowsWithName<IOReadException>([&] { writer.Save(storage.Io(), scratch, "out.lvl"); }, row.fileName);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ArchiveWriterUnreadableDuplicate, testing::ValuesIn(kUnreadableDuplicateCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ArchiveWriterOnDisk, SavingOverTheSourceUnderAnotherSpellingIsRefused)
 {
     DiskStorage storage;
