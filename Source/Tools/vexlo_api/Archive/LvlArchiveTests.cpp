@@ -510,6 +510,8 @@ const RecordCase kRecordCases[] = {
     {"EmptyFileSectorPastTheEnd", 1000, 0, false},
     {"NegativeSector", static_cast<std::uint32_t>(-1), 10, false},
     {"LargestSector", 0x7FFFFFFF, 10, false},
+    // B.DAT would start at sector x 2048 = 2^32 + 10240, whose low 32 bits are A.DAT's start.
+    {"SectorBeyond32BitOffsetsLengthHidden", 0x200005, 10, true},
 };
 
 class ArchiveRecord : public testing::TestWithParam<RecordCase> {};
