@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SaveLayout,
                              return std::string(StorageName(std::get<0>(info.param))) + "_" + std::get<1>(info.param).name;
                          });
 
-// 425 records fit 5 header sectors; 426 need 6.
+// 425 records fit 5 header sectors; 426 need 6; 596 fill exactly 7 (32 + 24 x 596 = 7 x 2048).
 struct HeaderCase {
     std::size_t files;
     std::uint32_t headerSectors;
@@ -162,7 +162,8 @@ TEST_P(SaveHeaderSectors, GrowWithTheFileCount)
     EXPECT_EQ(output, BuildArchive(files));
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, SaveHeaderSectors, testing::Values(HeaderCase{425, 5, 10240}, HeaderCase{426, 6, 12288}),
+INSTANTIATE_TEST_SUITE_P(Counts, SaveHeaderSectors,
+                         testing::Values(HeaderCase{425, 5, 10240}, HeaderCase{426, 6, 12288}, HeaderCase{596, 7, 14336}),
                          [](const auto& info) { return std::to_string(info.param.files) + "Files"; });
 
 // ---------------------------------------------------------------------------------------------
@@ -198,13 +199,16 @@ TEST_P(ArchiveWriter, ReplacingAFileKeepsItsPlaceAndMovesTheFollowingFiles)
     EXPECT_EQ(RecordAt(output, 2).firstSector, 5u + 1u + 3u);
 }
 
-TEST_P(ArchiveWriter, ANameThatDiffersInCaseIsANewFile)
+TEST_P(ArchiveWriter, ANameThatDiffersInCaseOrIsAPrefixIsANewFile)
 {
     LvlWriter writer(mStorage->Io(), mStorage->PathOf("src.lvl").c_str());
     const ArchiveFile lower{"b.dat", Pattern(4, 5)};
-    writer.AddFile("b.dat", lower.data);
+    const ArchiveFile prefix{"B.DA", Pattern(6, 6)};
+    writer.AddFile(lower.name.c_str(), lower.data);
+    writer.AddFile(prefix.name.c_str(), prefix.data);
     EXPECT_FALSE(writer.QueuedFiles()[0].mEditedFile);
-    EXPECT_EQ(Save(writer), BuildArchive({mA, mB, mC, lower}));
+    EXPECT_FALSE(writer.QueuedFiles()[1].mEditedFile);
+    EXPECT_EQ(Save(writer), BuildArchive({mA, mB, mC, lower, prefix}));
 }
 
 TEST_P(ArchiveWriter, ANameAddedAgainKeepsItsQueuePlaceAndTakesTheLastBytes)
@@ -231,8 +235,9 @@ TEST_P(ArchiveWriter, ATwelveCharacterNameIsWrittenWithoutTerminatorAndFoundAgai
     LvlReader reader(mStorage->Io(), mStorage->PathOf("out.lvl").c_str());
     EXPECT_EQ(reader.FileNameAt(3), "ABCDEFGH.BAN");
     EXPECT_EQ(reader.ReadFile("ABCDEFGH.BAN"), Pattern(50, 9));
-    // Lookups compare the first 12 characters only.
+    // Lookups compare the first 12 characters: all of them, and no more.
     EXPECT_EQ(reader.ReadFile("ABCDEFGH.BANX"), Pattern(50, 9));
+    EXPECT_EQ(reader.ReadFile("ABCDEFGH.BAX"), std::nullopt);
 }
 
 TEST_P(ArchiveWriter, ANameOfThirteenCharactersIsRefused)
