@@ -264,6 +264,13 @@ TEST_F(AnimTables, BackgroundAnimationsAreLookedUpPerGame)
     EXPECT_EQ(BgAnimRec(row.mId).mFileName, row.mSecondGame.mFileName);
     EXPECT_EQ(WN::BgAnimRec(row.mId).mFileName, row.mFirstGame.mFileName);
     EXPECT_EQ(BgAnimRec(row.mId).mBgAnimId, row.mId);
+    // A row that only the second game has gives the first game no file.
+    const auto secondOnly = std::find_if(kBgAnimRecords.begin(), kBgAnimRecords.end(), [](const BgAnimTableRow& r) {
+        return r.mSecondGame.mFileName && !r.mFirstGame.mFileName;
+    });
+    ASSERT_NE(secondOnly, kBgAnimRecords.end());
+    EXPECT_STREQ(BgAnimRec(secondOnly->mId).mFileName, secondOnly->mSecondGame.mFileName);
+    EXPECT_EQ(WN::BgAnimRec(secondOnly->mId).mFileName, nullptr);
 }
 
 TEST_F(AnimTables, AMissingBackgroundAnimationIsLoggedAndEndsTheProcess)

@@ -124,6 +124,15 @@ TEST(ChunkStream, BytesAfterEndAreIgnoredAndNotWrittenBack)
     EXPECT_EQ(file.Data(), valid.Data());
 }
 
+TEST(ChunkStream, ReservedFieldsAreReadAsZeroAndWrittenAsZero)
+{
+    const Bytes clean = ChunkStreamBuilder().Chunk("Anim", 5, Pattern(8)).End().Data();
+    Bytes stream = clean;
+    TestSupport::PatchLE(stream, 4, 0x1234, 2);
+    TestSupport::PatchLE(stream, 6, 0xABCD, 2);
+    EXPECT_EQ(ChunkedLvlFile(stream).Data(), clean);
+}
+
 TEST(ChunkStream, MayEndWithoutAnEndChunk)
 {
     const Bytes stream = ChunkStreamBuilder().Chunk("Path", 1, Pattern(8)).Chunk("Path", 2, {}).Data();
@@ -187,6 +196,7 @@ TEST(ChunkLookup, ByIdIgnoresTheTypeAndByTypeTakesTheFirst)
                                   .Chunk("Bits", 40, Pattern(3, 1))
                                   .Chunk("Anim", 41, Pattern(3, 2))
                                   .Chunk("Anim", 42, Pattern(3, 3))
+                                  .Chunk("FG1 ", 40, Pattern(3, 4))
                                   .End()
                                   .Data());
     ASSERT_TRUE(file.ChunkById(40));

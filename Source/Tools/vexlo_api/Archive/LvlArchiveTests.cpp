@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SaveLayout,
                              return std::string(StorageName(std::get<0>(info.param))) + "_" + std::get<1>(info.param).name;
                          });
 
-// 425 records fit 5 header sectors; 426 need 6.
+// 425 records fit 5 header sectors; 426 need 6; 596 fill exactly 7 (32 + 24 x 596 = 7 x 2048).
 struct HeaderCase {
     std::size_t files;
     std::uint32_t headerSectors;
@@ -162,7 +162,8 @@ TEST_P(SaveHeaderSectors, GrowWithTheFileCount)
     EXPECT_EQ(output, BuildArchive(files));
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, SaveHeaderSectors, testing::Values(HeaderCase{425, 5, 10240}, HeaderCase{426, 6, 12288}),
+INSTANTIATE_TEST_SUITE_P(Counts, SaveHeaderSectors,
+                         testing::Values(HeaderCase{425, 5, 10240}, HeaderCase{426, 6, 12288}, HeaderCase{596, 7, 14336}),
                          [](const auto& info) { return std::to_string(info.param.files) + "Files"; });
 
 // ---------------------------------------------------------------------------------------------
@@ -198,13 +199,16 @@ TEST_P(ArchiveWriter, ReplacingAFileKeepsItsPlaceAndMovesTheFollowingFiles)
     EXPECT_EQ(RecordAt(output, 2).firstSector, 5u + 1u + 3u);
 }
 
-TEST_P(ArchiveWriter, ANameThatDiffersInCaseIsANewFile)
+TEST_P(ArchiveWriter, ANameThatDiffersInCaseOrIsAPrefixIsANewFile)
 {
     LvlWriter writer(mStorage->Io(), mStorage->PathOf("src.lvl").c_str());
     const ArchiveFile lower{"b.dat", Pattern(4, 5)};
-    writer.AddFile("b.dat", lower.data);
+    const ArchiveFile prefix{"B.DA", Pattern(6, 6)};
+    writer.AddFile(lower.name.c_str(), lower.data);
+    writer.AddFile(prefix.name.c_str(), prefix.data);
     EXPECT_FALSE(writer.QueuedFiles()[0].mEditedFile);
-    EXPECT_EQ(Save(writer), BuildArchive({mA, mB, mC, lower}));
+    EXPECT_FALSE(writer.QueuedFiles()[1].mEditedFile);
+    EXPECT_EQ(Save(writer), BuildArchive({mA, mB, mC, lower, prefix}));
 }
 
 TEST_P(ArchiveWriter, ANameAddedAgainKeepsItsQueuePlaceAndTakesTheLastBytes)
@@ -231,8 +235,9 @@ TEST_P(ArchiveWriter, ATwelveCharacterNameIsWrittenWithoutTerminatorAndFoundAgai
     LvlReader reader(mStorage->Io(), mStorage->PathOf("out.lvl").c_str());
     EXPECT_EQ(reader.FileNameAt(3), "ABCDEFGH.BAN");
     EXPECT_EQ(reader.ReadFile("ABCDEFGH.BAN"), Pattern(50, 9));
-    // Lookups compare the first 12 characters only.
+    // Lookups compare the first 12 characters: all of them, and no more.
     EXPECT_EQ(reader.ReadFile("ABCDEFGH.BANX"), Pattern(50, 9));
+    EXPECT_EQ(reader.ReadFile("ABCDEFGH.BAX"), std::nullopt);
 }
 
 TEST_P(ArchiveWriter, ANameOfThirteenCharactersIsRefused)
@@ -290,6 +295,59 @@ TEST_P(ArchiveWriter, AClosedSourceIsNotOpenAndCannotBeCopied)
 
 INSTANTIATE_TEST_SUITE_P(Storages, ArchiveWriter, testing::Values(StorageKind::Memory, StorageKind::Disk),
                          [](const auto& info) { return StorageName(info.param); });
+
+// ---------------------------------------------------------------------------------------------
+// Sources that hold one name more than once.
+
+TEST(ArchiveWriterDuplicates, EveryEntryIsCopiedFromItsOwnRecord)
+{
+    // Two entries named DUP.DAT and two with an empty name, each pair of different sizes.
+    const std::vector<ArchiveFile> source = {
+        {"DUP.DAT", Pattern(100, 1)}, {"", Pattern(10, 2)}, {"DUP.DAT", Pattern(3000, 3)}, {"", Pattern(2500, 4)}};
+    MemoryStorage storage;
+    storage.Put("src.lvl", BuildArchive(source));
+    LvlWriter writer(storage.Io(), "src.lvl");
+    const ArchiveFile added{"NEW.DAT", Pattern(7, 5)};
+    writer.AddFile(added.name.c_str(), added.data);
+    std::vector<u8> scratch;
+    ASSERT_TRUE(writer.Save(storage.Io(), scratch, "out.lvl"));
+
+    std::vector<ArchiveFile> expected = source;
+    expected.push_back(added);
+    EXPECT_EQ(storage.Get("out.lvl"), BuildArchive(expected));
+}
+
+// A source of two entries of one name, the second with a record that cannot be read.
+struct UnreadableDuplicateCase {
+    const char* name;
+    const char* fileName;
+    std::uint32_t firstSector;
+    std::uint32_t size;
+};
+
+const UnreadableDuplicateCase kUnreadableDuplicateCases[] = {
+    {"NegativeSize", "DUP.DAT", 6, static_cast<std::uint32_t>(-5)},
+    {"EmptyNameDataPastTheEnd", "", 1000, 10},
+};
+
+class ArchiveWriterUnreadableDuplicate : public testing::TestWithParam<UnreadableDuplicateCase> {};
+
+TEST_P(ArchiveWriterUnreadableDuplicate, MakesSaveThrowWithItsName)
+{
+    const UnreadableDuplicateCase& row = GetParam();
+    Bytes archive = BuildArchive({{row.fileName, Pattern(10, 1)}, {row.fileName, Pattern(10, 2)}});
+    PatchLE(archive, RecordFieldOffset(1, 12), row.firstSector, 4);
+    PatchLE(archive, RecordFieldOffset(1, 20), row.size, 4);
+    MemoryStorage storage;
+    storage.Put("src.lvl", archive);
+    LvlWriter writer(storage.Io(), "src.lvl");
+    writer.AddFile("NEW.DAT", Pattern(7));
+    std::vector<u8> scratch;
+    ExpectThrowsWithName<IOReadException>([&] { writer.Save(storage.Io(), scratch, "out.lvl"); }, row.fileName);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ArchiveWriterUnreadableDuplicate, testing::ValuesIn(kUnreadableDuplicateCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ArchiveWriterOnDisk, SavingOverTheSourceUnderAnotherSpellingIsRefused)
 {
@@ -457,6 +515,8 @@ const RecordCase kRecordCases[] = {
     {"EmptyFileSectorPastTheEnd", 1000, 0, false},
     {"NegativeSector", static_cast<std::uint32_t>(-1), 10, false},
     {"LargestSector", 0x7FFFFFFF, 10, false},
+    // B.DAT would start at sector x 2048 = 2^32 + 10240, whose low 32 bits are A.DAT's start.
+    {"SectorBeyond32BitOffsetsLengthHidden", 0x200005, 10, true},
 };
 
 class ArchiveRecord : public testing::TestWithParam<RecordCase> {};

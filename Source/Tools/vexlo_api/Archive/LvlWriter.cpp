@@ -204,15 +204,19 @@ bool LvlWriter::Save(IFileIO& io, std::vector<u8>& scratch, const char* outputPa
     }
     check(file->Write(index.Data().data(), index.Data().size()));
 
-    for (const LvlFileRecord& record : table) {
+    const std::vector<LvlFileRecord>& sourceRecords = mSource.mFileRecords;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const LvlFileRecord& record = table[i];
         check(file->Seek(static_cast<std::size_t>(record.mStartSector) * kLvlSectorSize));
         const std::string name = LvlRecordName(record);
         if (const NewOrEditedFileRecord* queued = FindQueued(name)) {
             check(file->Write(queued->mFileData.data(), queued->mFileData.size()));
             continue;
         }
-        const LvlFileRecord* source = mSource.FindRecord(name.c_str());
-        if (!source || !mSource.ReadRecord(*source, scratch)) {
+        // Table entry i stands for source entry i: its bytes come from that entry's own record,
+        // never from another entry of the same name, so an archive holding one name twice is
+        // copied as it is, and an entry whose own record cannot be read is reported.
+        if (i >= sourceRecords.size() || !mSource.ReadRecord(sourceRecords[i], scratch)) {
             throw IOReadException(name);
         }
         check(file->Write(scratch.data(), scratch.size()));
