@@ -108,6 +108,52 @@ INSTANTIATE_TEST_SUITE_P(
                                VexloAPI::Detail::kPathBndOpened}),
     [](const auto& info) { return info.param.name; });
 
+// Two bundles of the second game in one archive, the later level's listed first: the walk over the
+// level records stops at the first record whose bundle the archive holds ("MIPATH.BND"), even when
+// that bundle cannot open the path and the later level's bundle ("PVPATH.BND") could.
+struct FirstBundleCase {
+    std::string name;
+    bool firstBundleHasThePathChunk; // without the engine knowing the path there or a path-info chunk
+    friend void PrintTo(const FirstBundleCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FirstMatchingBundle : public testing::TestWithParam<FirstBundleCase> {};
+
+TEST_P(FirstMatchingBundle, EndsTheWalkEvenWhenItLacksThePath)
+{
+    const std::string first = "MIPATH.BND";
+    const std::string later = "PVPATH.BND";
+    ASSERT_LT(EngineLevelOf("TZ", first), EngineLevelOf("TZ", later));
+    int pathId = 1;
+    while (pathId <= 98 && (!EngineHasPath("TZ", later, pathId) || EngineHasPath("TZ", first, pathId))) {
+        ++pathId;
+    }
+    ASSERT_LE(pathId, 98);
+    const auto chunkId = static_cast<std::uint32_t>(pathId);
+    std::vector<ChunkEntry> firstChunks;
+    if (GetParam().firstBundleHasThePathChunk) {
+        firstChunks.push_back({"Path", chunkId, Pattern(64)});
+    }
+    MemoryFileIO io;
+    io.Put("level.lvl",
+           BuildArchive({{later, Bundle({{"Path", chunkId, Pattern(64)}})}, {first, Bundle(firstChunks)}}));
+
+    VexloAPI::LvlReader archive(io, "level.lvl");
+    std::vector<std::uint8_t> buffer;
+    VexloAPI::PathBND bnd;
+    EXPECT_EQ(VexloAPI::Detail::OpenPathBndGeneric(buffer, bnd, archive, Game::eTZ, &pathId),
+              VexloAPI::Detail::kPathNotOpened);
+    EXPECT_EQ(bnd.bndName, first);
+    Context context;
+    EXPECT_THROW(VexloAPI::ExportPathBinaryToJson(io, "map.json", "level.lvl", pathId, context),
+                 VexloAPI::OpenPathException);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FirstMatchingBundle,
+                         testing::Values(FirstBundleCase{"WithoutThePathChunk", false},
+                                         FirstBundleCase{"WithAChunkNoTableOrPathInfoDescribes", true}),
+                         [](const auto& info) { return info.param.name; });
+
 class PathIdOutsideTheRange : public testing::TestWithParam<int> {};
 
 // Ids 0 and from 99 up (negative ids too) are never paths, even when the bundle has chunks of
@@ -308,6 +354,13 @@ INSTANTIATE_TEST_SUITE_P(
                         ids.push_back(98);
                         return ids;
                     }},
+        // Of two bundles of one game, the one of the earlier level record, wherever the archive
+        // lists it.
+        ListingCase{"TwoBundlesOfOneGame",
+                    [] {
+                        return std::vector<ArchiveFile>{{"NEPATH.BND", EmptyBundle()}, {"MIPATH.BND", EmptyBundle()}};
+                    },
+                    "MIPATH.BND", [] { return EnginePathIds("TZ", "MIPATH.BND"); }},
         // The second game's tables are searched first.
         ListingCase{"BothGamesBundles",
                     [] {
