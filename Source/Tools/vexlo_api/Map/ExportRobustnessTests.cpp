@@ -400,7 +400,19 @@ INSTANTIATE_TEST_SUITE_P(
                           // no longer part of the cell.
                           return WithRecordHeader(f, 0, 1, 500, NamelessTypeId(f.Game()));
                       },
-                      "exported", 1, false}),
+                      "exported", 1, false},
+        FirstGameRule{"RecordsOf480BytesStayInTheCell",
+                      [](const PathFixture& f) {
+                          // Two unknown records of 480 bytes, the longest the window keeps, before
+                          // the cell's three: the first-record and the next-record rules let both
+                          // pass.
+                          PathFixture longer = f;
+                          const Bytes unknown = UnknownRecord(f.Game(), NamelessTypeId(f.Game()), 480);
+                          auto& records = longer.plan.cells[0].records;
+                          records.insert(records.begin(), {unknown, unknown});
+                          return BytesOf(longer);
+                      },
+                      "exported", 3, false}),
     [](const auto& info) { return info.param.name; });
 
 // ---------------------------------------------------------------------------------------------
