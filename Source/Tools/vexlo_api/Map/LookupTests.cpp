@@ -318,6 +318,21 @@ TEST_P(Listing, ReportsTheBundleAndItsPathIds)
     const auto detail = VexloAPI::Detail::EnumeratePaths(buffer, io, "level.lvl");
     EXPECT_EQ(detail.pathBndName, result.pathBndName);
     EXPECT_EQ(detail.paths, result.paths);
+
+    // The whole bundle listed, chunk by chunk.
+    const auto chunks = [](const VexloAPI::ChunkedLvlFile& file) {
+        std::vector<std::pair<std::uint32_t, Bytes>> out;
+        for (const auto& chunk : file.mChunks) {
+            out.emplace_back(chunk.mId, chunk.mData);
+        }
+        return out;
+    };
+    const std::vector<ArchiveFile> files = c.files();
+    const auto listed =
+        std::find_if(files.begin(), files.end(), [&](const auto& file) { return file.name == c.bundle; });
+    ASSERT_NE(listed, files.end());
+    EXPECT_EQ(chunks(*VexloAPI::Detail::OpenPathBnd(io, "level.lvl", buffer)),
+              chunks(VexloAPI::ChunkedLvlFile(listed->data)));
 }
 
 Bytes EmptyBundle() { return Bundle({}); }
@@ -364,7 +379,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The second game's tables are searched first.
         ListingCase{"BothGamesBundles",
                     [] {
-                        return std::vector<ArchiveFile>{{"R1PATH.BND", EmptyBundle()}, {"NEPATH.BND", EmptyBundle()}};
+                        return std::vector<ArchiveFile>{{"R1PATH.BND", Bundle({{"Path", 15, Pattern(8)}})},
+                                                        {"NEPATH.BND", EmptyBundle()}};
                     },
                     "NEPATH.BND", [] { return EnginePathIds("TZ", "NEPATH.BND"); }}),
     [](const auto& info) { return info.param.name; });
