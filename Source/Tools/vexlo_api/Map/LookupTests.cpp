@@ -239,6 +239,29 @@ TEST(PathLookup, APathUnknownToTheEngineIsOpenedAndListedThroughItsInfoChunk)
     EXPECT_FALSE(std::binary_search(listed.paths.begin(), listed.paths.end(), orphan));
 }
 
+// An archive with a path bundle of each game that both hold the path: export takes the second
+// game's, wherever the archive lists it.
+TEST(PathLookup, ExportTriesTheSecondGameFirst)
+{
+    const int pathId = 40;
+    std::vector<ArchiveFile> files;
+    for (const GameSetup* setup : {&kSetupWN, &kSetupTZ}) {
+        PathPlan plan;
+        plan.xSize = 1;
+        plan.ySize = 1;
+        plan.cells = {{CameraName(*setup, pathId, 1), {}}};
+        const BuiltPath built = BuildPathResource(plan);
+        const Bytes info = BuildPathInfoData(InfoFor(*setup, pathId, plan, built));
+        files.push_back({setup->bundle, Bundle({{"Path", pathId, built.resource}, {"dtxP", pathId * 257, info}})});
+    }
+    MemoryFileIO io;
+    io.Put("level.lvl", BuildArchive(files));
+    Context context;
+    const json document = ExportMap(io, "level.lvl", pathId, context);
+    EXPECT_EQ(document["game"], "TZ");
+    EXPECT_EQ(document["map"]["path_bnd"], kSetupTZ.bundle);
+}
+
 class InfoChunkOverEngine : public testing::TestWithParam<std::pair<GameSetup, int>> {};
 
 // The engine tables know the path, but the bundle also holds its path-info chunk: every number and
