@@ -15,12 +15,10 @@ namespace {
 const std::map<std::string, std::string> kSwap = {{"Left", "Right"}, {"Right", "Left"}};
 
 // ---------------------------------------------------------------------------------------------
-// The version-3 steps: one row per edit, with the objects they must leave alone.
-
-// Every label and value a version-3 step renames or remaps has a row, run through the steps of
-// both games: the object after the second game's step and after the first game's. A step edits
-// only what its own game renamed, so a row of one game's names comes out of the other game's step
-// unchanged.
+// The version-3 steps. Every label and value a step renames or remaps has a row, run through the
+// steps of both games: the object after the second game's step and after the first game's. A step
+// edits only what its own game renamed, so a row of one game's names comes out of the other
+// game's step unchanged.
 struct StepCase {
     const char* name;
     Json::Value before;  // one object instance
