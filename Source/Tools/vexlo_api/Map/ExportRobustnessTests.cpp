@@ -308,9 +308,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedPath, testing::ValuesIn(ForTheirGames(kDa
 
 class CameraNameBytes : public testing::TestWithParam<std::tuple<std::string, char>> {};
 
-// Camera names go into the JSON document as text: anything but printable ASCII is refused, with
-// the name's eight bytes.
-TEST_P(CameraNameBytes, OutsidePrintableAsciiAreRefused)
+// Camera names go into the JSON document as text: anything but printable ASCII (from ' ' to '~')
+// is refused, with the name's eight bytes.
+TEST_P(CameraNameBytes, AreKeptOnlyWhenPrintableAscii)
 {
     const auto& [game, byte] = GetParam();
     const PathFixture f = MakeFixture(game);
@@ -321,11 +321,13 @@ TEST_P(CameraNameBytes, OutsidePrintableAsciiAreRefused)
     MemoryFileIO io;
     PutPath(io, f.setup, path);
     Context context;
-    EXPECT_EQ(ExportOutcome(io, context), "BadCameraName:" + expected);
+    const bool printable = byte >= ' ' && byte <= '~';
+    EXPECT_EQ(ExportOutcome(io, context), printable ? "exported" : "BadCameraName:" + expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bytes, CameraNameBytes,
-                         testing::Combine(testing::Values("TZ", "WN"), testing::Values('\x1F', '\x7F', '\xC3')),
+                         testing::Combine(testing::Values("TZ", "WN"),
+                                          testing::Values('\x1F', ' ', '~', '\x7F', '\xC3')),
                          [](const auto& info) {
                              return std::get<0>(info.param) + "_" +
                                     std::to_string(static_cast<unsigned char>(std::get<1>(info.param)));
@@ -400,7 +402,19 @@ INSTANTIATE_TEST_SUITE_P(
                           // no longer part of the cell.
                           return WithRecordHeader(f, 0, 1, 500, NamelessTypeId(f.Game()));
                       },
-                      "exported", 1, false}),
+                      "exported", 1, false},
+        FirstGameRule{"RecordsOf480BytesStayInTheCell",
+                      [](const PathFixture& f) {
+                          // Two unknown records of 480 bytes, the longest the window keeps, before
+                          // the cell's three: the first-record and the next-record rules let both
+                          // pass.
+                          PathFixture longer = f;
+                          const Bytes unknown = UnknownRecord(f.Game(), NamelessTypeId(f.Game()), 480);
+                          auto& records = longer.plan.cells[0].records;
+                          records.insert(records.begin(), {unknown, unknown});
+                          return BytesOf(longer);
+                      },
+                      "exported", 3, false}),
     [](const auto& info) { return info.param.name; });
 
 // ---------------------------------------------------------------------------------------------

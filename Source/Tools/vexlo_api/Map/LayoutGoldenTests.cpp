@@ -163,6 +163,121 @@ TEST(CollisionLines, AnUnnamedLineTypeIsWrittenAsTheFallbackAndRecorded)
     EXPECT_EQ(context.mUnknownEnumValues[0].mUsedInstead, "0");
 }
 
+// The text export writes for a small first-game path: members in ascending key order, one TAB per
+// level, every number an integer, no newline after the closing brace. The "schema" is checked by
+// value elsewhere; here only its place at the end of the text.
+TEST(MapDocumentText, IsTabIndentedWithSortedKeysAndIntegers)
+{
+    const GameLayouts& game = Layouts("WN");
+    const TypeLayout& zone = game.Type("ContinueZone");
+    ASSERT_EQ(zone.mFields.size(), 1u);
+    PathPlan plan;
+    plan.xSize = 1;
+    plan.ySize = 1;
+    const Bytes record = RecordBuilder(game, zone).Rect({-5, 10, 95, 40}).Field(zone.mFields[0], -70000).Bytes();
+    plan.cells = {{"R1P07C01", {record}}};
+    plan.lines = {LineWN(-7, 8, 9, 10, 2, 70000, -2)};
+    const BuiltPath built = BuildPathResource(plan);
+    PathInfoPlan info;
+    info.blyName = "R1P7.BLY";
+    info.pathId = 7;
+    info.xSize = 1;
+    info.ySize = 1;
+    info.lineCount = built.lineCount;
+    info.objectOffset = built.objectOffset;
+    info.indexTableOffset = built.indexTableOffset;
+    info.collisionOffset = built.collisionOffset;
+    info.gridWidth = 1024;
+    info.gridHeight = 480;
+    info.ixoStartX = -3;
+    info.ixoStartY = 4;
+    info.vrnsInPath = 5;
+    info.totalVrns = 99;
+    info.badEndingVrns = 75;
+    info.goodEndingVrns = 50;
+    info.lcdScreenMessages = {"Hi"};
+    MemoryFileIO io;
+    io.Put("level.lvl", BuildArchive({{"R1PATH.BND", Bundle({{"Path", 7, built.resource},
+                                                            {"dtxP", 7 * 257, BuildPathInfoData(info)}})}}));
+
+    Context context;
+    VexloAPI::ExportPathBinaryToJson(io, "map.json", "level.lvl", 7, context);
+    const std::string text(io.Get("map.json").begin(), io.Get("map.json").end());
+
+    // One member of the line structure: a property's type, visibility and name.
+    const auto entry = [](const std::string& type, const std::string& name) {
+        return "\t\t\t\t{\n\t\t\t\t\t\"Type\": \"" + type + "\",\n\t\t\t\t\t\"Visible\": true,\n" +
+               "\t\t\t\t\t\"name\": \"" + name + "\"\n\t\t\t\t}";
+    };
+    const std::string expectedHead =
+        "{\n"
+        "\t\"api_version\": 4,\n"
+        "\t\"game\": \"WN\",\n"
+        "\t\"map\": {\n"
+        "\t\t\"cameras\": [\n"
+        "\t\t\t{\n"
+        "\t\t\t\t\"id\": 701,\n"
+        "\t\t\t\t\"map_objects\": [\n"
+        "\t\t\t\t\t{\n"
+        "\t\t\t\t\t\t\"name\": \"ContinueZone_1\",\n"
+        "\t\t\t\t\t\t\"object_structures_type\": \"ContinueZone\",\n"
+        "\t\t\t\t\t\t\"properties\": {\n"
+        "\t\t\t\t\t\t\t\"Zone Number\": -70000,\n"
+        "\t\t\t\t\t\t\t\"height\": 30,\n"
+        "\t\t\t\t\t\t\t\"width\": 100,\n"
+        "\t\t\t\t\t\t\t\"xpos\": -5,\n"
+        "\t\t\t\t\t\t\t\"ypos\": 10\n"
+        "\t\t\t\t\t\t}\n"
+        "\t\t\t\t\t}\n"
+        "\t\t\t\t],\n"
+        "\t\t\t\t\"name\": \"R1P07C01\",\n"
+        "\t\t\t\t\"x\": 0,\n"
+        "\t\t\t\t\"y\": 0\n"
+        "\t\t\t}\n"
+        "\t\t],\n"
+        "\t\t\"collisions\": {\n"
+        "\t\t\t\"items\": [\n"
+        "\t\t\t\t{\n"
+        "\t\t\t\t\t\"Next\": -2,\n"
+        "\t\t\t\t\t\"Previous\": 70000,\n"
+        "\t\t\t\t\t\"Type\": \"Wall Right\",\n"
+        "\t\t\t\t\t\"x1\": -7,\n"
+        "\t\t\t\t\t\"x2\": 9,\n"
+        "\t\t\t\t\t\"y1\": 8,\n"
+        "\t\t\t\t\t\"y2\": 10\n"
+        "\t\t\t\t}\n"
+        "\t\t\t],\n"
+        "\t\t\t\"structure\": [\n" +
+        entry("SInt16", "x1") + ",\n" + entry("SInt16", "y1") + ",\n" + entry("SInt16", "x2") + ",\n" +
+        entry("SInt16", "y2") + ",\n" + entry("Enum_LineTypes", "Type") + ",\n" + entry("SInt32", "Next") + ",\n" +
+        entry("SInt32", "Previous") + "\n" +
+        "\t\t\t]\n"
+        "\t\t},\n"
+        "\t\t\"hintfly_messages\": [],\n"
+        "\t\t\"ixo_start_xpos\": -3,\n"
+        "\t\t\"ixo_start_ypos\": 4,\n"
+        "\t\t\"lcdscreen_messages\": [\n"
+        "\t\t\t\"Hi\"\n"
+        "\t\t],\n"
+        "\t\t\"num_vrns_for_bad_ending\": 75,\n"
+        "\t\t\"num_vrns_for_good_ending\": 50,\n"
+        "\t\t\"num_vrns_in_path\": 5,\n"
+        "\t\t\"path_bnd\": \"R1PATH.BND\",\n"
+        "\t\t\"path_id\": 7,\n"
+        "\t\t\"total_vrns\": 99,\n"
+        "\t\t\"x_grid_size\": 1024,\n"
+        "\t\t\"x_size\": 1,\n"
+        "\t\t\"y_grid_size\": 480,\n"
+        "\t\t\"y_size\": 1\n"
+        "\t},\n"
+        "\t\"schema\": {\n"
+        "\t\t\"object_structure_property_basic_types\": [\n";
+    EXPECT_EQ(text.substr(0, expectedHead.size()), expectedHead);
+    const std::string expectedTail = "\n\t\t]\n\t}\n}";
+    ASSERT_GT(text.size(), expectedTail.size());
+    EXPECT_EQ(text.substr(text.size() - expectedTail.size()), expectedTail);
+}
+
 // The worked example: a 2 x 1 grid, one named camera at (0, 0) with records of 24 and 32 bytes and
 // one collision line gives a 100-byte path resource.
 class TwoByOneImport : public testing::TestWithParam<std::string> {};

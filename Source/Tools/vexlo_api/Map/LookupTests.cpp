@@ -108,6 +108,52 @@ INSTANTIATE_TEST_SUITE_P(
                                VexloAPI::Detail::kPathBndOpened}),
     [](const auto& info) { return info.param.name; });
 
+// Two bundles of the second game in one archive, the later level's listed first: the walk over the
+// level records stops at the first record whose bundle the archive holds ("MIPATH.BND"), even when
+// that bundle cannot open the path and the later level's bundle ("PVPATH.BND") could.
+struct FirstBundleCase {
+    std::string name;
+    bool firstBundleHasThePathChunk; // without the engine knowing the path there or a path-info chunk
+    friend void PrintTo(const FirstBundleCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FirstMatchingBundle : public testing::TestWithParam<FirstBundleCase> {};
+
+TEST_P(FirstMatchingBundle, EndsTheWalkEvenWhenItLacksThePath)
+{
+    const std::string first = "MIPATH.BND";
+    const std::string later = "PVPATH.BND";
+    ASSERT_LT(EngineLevelOf("TZ", first), EngineLevelOf("TZ", later));
+    int pathId = 1;
+    while (pathId <= 98 && (!EngineHasPath("TZ", later, pathId) || EngineHasPath("TZ", first, pathId))) {
+        ++pathId;
+    }
+    ASSERT_LE(pathId, 98);
+    const auto chunkId = static_cast<std::uint32_t>(pathId);
+    std::vector<ChunkEntry> firstChunks;
+    if (GetParam().firstBundleHasThePathChunk) {
+        firstChunks.push_back({"Path", chunkId, Pattern(64)});
+    }
+    MemoryFileIO io;
+    io.Put("level.lvl",
+           BuildArchive({{later, Bundle({{"Path", chunkId, Pattern(64)}})}, {first, Bundle(firstChunks)}}));
+
+    VexloAPI::LvlReader archive(io, "level.lvl");
+    std::vector<std::uint8_t> buffer;
+    VexloAPI::PathBND bnd;
+    EXPECT_EQ(VexloAPI::Detail::OpenPathBndGeneric(buffer, bnd, archive, Game::eTZ, &pathId),
+              VexloAPI::Detail::kPathNotOpened);
+    EXPECT_EQ(bnd.bndName, first);
+    Context context;
+    EXPECT_THROW(VexloAPI::ExportPathBinaryToJson(io, "map.json", "level.lvl", pathId, context),
+                 VexloAPI::OpenPathException);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FirstMatchingBundle,
+                         testing::Values(FirstBundleCase{"WithoutThePathChunk", false},
+                                         FirstBundleCase{"WithAChunkNoTableOrPathInfoDescribes", true}),
+                         [](const auto& info) { return info.param.name; });
+
 class PathIdOutsideTheRange : public testing::TestWithParam<int> {};
 
 // Ids 0 and from 99 up (negative ids too) are never paths, even when the bundle has chunks of
@@ -193,6 +239,29 @@ TEST(PathLookup, APathUnknownToTheEngineIsOpenedAndListedThroughItsInfoChunk)
     EXPECT_FALSE(std::binary_search(listed.paths.begin(), listed.paths.end(), orphan));
 }
 
+// An archive with a path bundle of each game that both hold the path: export takes the second
+// game's, wherever the archive lists it.
+TEST(PathLookup, ExportTriesTheSecondGameFirst)
+{
+    const int pathId = 40;
+    std::vector<ArchiveFile> files;
+    for (const GameSetup* setup : {&kSetupWN, &kSetupTZ}) {
+        PathPlan plan;
+        plan.xSize = 1;
+        plan.ySize = 1;
+        plan.cells = {{CameraName(*setup, pathId, 1), {}}};
+        const BuiltPath built = BuildPathResource(plan);
+        const Bytes info = BuildPathInfoData(InfoFor(*setup, pathId, plan, built));
+        files.push_back({setup->bundle, Bundle({{"Path", pathId, built.resource}, {"dtxP", pathId * 257, info}})});
+    }
+    MemoryFileIO io;
+    io.Put("level.lvl", BuildArchive(files));
+    Context context;
+    const json document = ExportMap(io, "level.lvl", pathId, context);
+    EXPECT_EQ(document["game"], "TZ");
+    EXPECT_EQ(document["map"]["path_bnd"], kSetupTZ.bundle);
+}
+
 class InfoChunkOverEngine : public testing::TestWithParam<std::pair<GameSetup, int>> {};
 
 // The engine tables know the path, but the bundle also holds its path-info chunk: every number and
@@ -272,6 +341,21 @@ TEST_P(Listing, ReportsTheBundleAndItsPathIds)
     const auto detail = VexloAPI::Detail::EnumeratePaths(buffer, io, "level.lvl");
     EXPECT_EQ(detail.pathBndName, result.pathBndName);
     EXPECT_EQ(detail.paths, result.paths);
+
+    // The whole bundle listed, chunk by chunk.
+    const auto chunks = [](const VexloAPI::ChunkedLvlFile& file) {
+        std::vector<std::pair<std::uint32_t, Bytes>> out;
+        for (const auto& chunk : file.mChunks) {
+            out.emplace_back(chunk.mId, chunk.mData);
+        }
+        return out;
+    };
+    const std::vector<ArchiveFile> files = c.files();
+    const auto listed =
+        std::find_if(files.begin(), files.end(), [&](const auto& file) { return file.name == c.bundle; });
+    ASSERT_NE(listed, files.end());
+    EXPECT_EQ(chunks(*VexloAPI::Detail::OpenPathBnd(io, "level.lvl", buffer)),
+              chunks(VexloAPI::ChunkedLvlFile(listed->data)));
 }
 
 Bytes EmptyBundle() { return Bundle({}); }
@@ -308,10 +392,18 @@ INSTANTIATE_TEST_SUITE_P(
                         ids.push_back(98);
                         return ids;
                     }},
+        // Of two bundles of one game, the one of the earlier level record, wherever the archive
+        // lists it.
+        ListingCase{"TwoBundlesOfOneGame",
+                    [] {
+                        return std::vector<ArchiveFile>{{"NEPATH.BND", EmptyBundle()}, {"MIPATH.BND", EmptyBundle()}};
+                    },
+                    "MIPATH.BND", [] { return EnginePathIds("TZ", "MIPATH.BND"); }},
         // The second game's tables are searched first.
         ListingCase{"BothGamesBundles",
                     [] {
-                        return std::vector<ArchiveFile>{{"R1PATH.BND", EmptyBundle()}, {"NEPATH.BND", EmptyBundle()}};
+                        return std::vector<ArchiveFile>{{"R1PATH.BND", Bundle({{"Path", 15, Pattern(8)}})},
+                                                        {"NEPATH.BND", EmptyBundle()}};
                     },
                     "NEPATH.BND", [] { return EnginePathIds("TZ", "NEPATH.BND"); }}),
     [](const auto& info) { return info.param.name; });

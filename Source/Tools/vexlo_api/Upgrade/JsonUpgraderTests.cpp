@@ -15,20 +15,40 @@ namespace {
 const std::map<std::string, std::string> kSwap = {{"Left", "Right"}, {"Right", "Left"}};
 
 // ---------------------------------------------------------------------------------------------
-// The version-3 steps: one row per edit, with the objects they must leave alone.
-
-enum class Game { eWN, eTZ };
-
+// The version-3 steps. Every label and value a step renames or remaps has a row, run through the
+// steps of both games: the object after the second game's step and after the first game's. A step
+// edits only what its own game renamed, so a row of one game's names comes out of the other
+// game's step unchanged.
 struct StepCase {
     const char* name;
-    Game game;
-    Json::Value before; // one object instance
-    Json::Value after;  // the same object after the game's version-3 step
+    Json::Value before;  // one object instance
+    Json::Value afterTZ; // the same object after the second game's version-3 step
+    Json::Value afterWN; // after the first game's
 };
 
 void PrintTo(const StepCase& row, std::ostream* os)
 {
     *os << row.name;
+}
+
+StepCase SecondGameOnly(const char* name, const Json::Value& before, const Json::Value& after)
+{
+    return {name, before, after, before};
+}
+
+StepCase FirstGameOnly(const char* name, const Json::Value& before, const Json::Value& after)
+{
+    return {name, before, before, after};
+}
+
+StepCase BothGames(const char* name, const Json::Value& before, const Json::Value& after)
+{
+    return {name, before, after, after};
+}
+
+StepCase NeitherGame(const char* name, const Json::Value& object)
+{
+    return {name, object, object, object};
 }
 
 Json::Value Props(const char* text)
@@ -48,133 +68,113 @@ Json::Value Bystander(const Json::Value& object)
 
 class VersionThreeStep : public testing::TestWithParam<StepCase> {};
 
-TEST_P(VersionThreeStep, EditsTheObjectsOfItsStructuresOnly)
+TEST_P(VersionThreeStep, EditsTheObjectsOfItsGamesStructuresOnly)
 {
     const StepCase& row = GetParam();
-    const std::string game = row.game == Game::eWN ? "WN" : "TZ";
-    Json::Value document = MapDocument(3, game, {Json::Value::array({row.before, Bystander(row.before)})});
-    const Json::Value expected = MapDocument(3, game, {Json::Value::array({row.after, Bystander(row.before)})});
+    for (const char* game : {"TZ", "WN"}) {
+        SCOPED_TRACE(game);
+        const bool secondGame = std::string(game) == "TZ";
+        Json::Value document = MapDocument(3, game, {Json::Value::array({row.before, Bystander(row.before)})});
+        const Json::Value expected = MapDocument(
+            3, game, {Json::Value::array({secondGame ? row.afterTZ : row.afterWN, Bystander(row.before)})});
 
-    std::string text;
-    if (row.game == Game::eWN) {
-        JsonUpgraderWN upgrader;
-        text = UpgraderWN3().Upgrade(upgrader, document);
-    } else {
-        JsonUpgraderTZ upgrader;
-        text = UpgraderTZ3().Upgrade(upgrader, document);
+        std::string text;
+        if (secondGame) {
+            JsonUpgraderTZ upgrader;
+            text = UpgraderTZ3().Upgrade(upgrader, document);
+        } else {
+            JsonUpgraderWN upgrader;
+            text = UpgraderWN3().Upgrade(upgrader, document);
+        }
+
+        EXPECT_EQ(document, expected);
+        EXPECT_EQ(Json::Value::parse(text), expected);
     }
-
-    EXPECT_EQ(document, expected);
-    EXPECT_EQ(Json::Value::parse(text), expected);
 }
 
 const StepCase kStepCases[] = {
     // Second game.
-    {"TZ_LiftMoverLiftPointSwitchId", Game::eTZ,
-     MapObject("LiftMover", "LiftMover_1", Props(R"({"Lift Point Switch ID": 7, "xpos": 10})")),
-     MapObject("LiftMover", "LiftMover_1", Props(R"({"Target Lift Point ID": 7, "xpos": 10})"))},
-    {"TZ_RenamedPropertyReplacesAMemberOfTheNewName", Game::eTZ,
-     MapObject("LiftMover", "LiftMover_2", Props(R"({"Lift Point Switch ID": 7, "Target Lift Point ID": 2})")),
-     MapObject("LiftMover", "LiftMover_2", Props(R"({"Target Lift Point ID": 7})"))},
-    {"TZ_LiftPointLiftPointSwitchId", Game::eTZ,
-     MapObject("LiftPoint", "LiftPoint_1", Props(R"({"Lift Point Switch ID": 7})")),
-     MapObject("LiftPoint", "LiftPoint_1", Props(R"({"Lift Point ID": 7})"))},
-    {"TZ_HaskHutBecomesZzzSpawnerKeepingItsName", Game::eTZ,
-     MapObject("HaskHut", "HaskHut_3", Props(R"({"xpos": 1, "ypos": 2})")),
-     MapObject("ZzzSpawner", "HaskHut_3", Props(R"({"xpos": 1, "ypos": 2})"))},
-    {"TZ_SlapLockInvisibilityPowerUpId", Game::eTZ,
-     MapObject("SlapLock", "SlapLock_1", Props(R"({"Invisibility Power-up ID": 30})")),
-     MapObject("SlapLock", "SlapLock_1", Props(R"({"Invisibility Duration": 30})"))},
-    {"TZ_ExplosionSetExplosionInterval", Game::eTZ,
-     MapObject("ExplosionSet", "ExplosionSet_1", Props(R"({"Explosion Interval": 12})")),
-     MapObject("ExplosionSet", "ExplosionSet_1", Props(R"({"Asset Interval": 12})"))},
-    {"TZ_ExplosionSetBigRocks", Game::eTZ,
-     MapObject("ExplosionSet", "ExplosionSet_2", Props(R"({"Big Rocks": "Yes", "Explosion Interval": 3})")),
-     MapObject("ExplosionSet", "ExplosionSet_2", Props(R"({"Asset Interval": 3, "Spawn Assets": "Yes"})"))},
-    {"TZ_BoomMachineNozzleSideLeft", Game::eTZ,
-     MapObject("BoomMachine", "BoomMachine_1", Props(R"({"Nozzle Side": "Left"})")),
-     MapObject("BoomMachine", "BoomMachine_1", Props(R"({"Nozzle Side": "Right"})"))},
-    {"TZ_BoomMachineNozzleSideRight", Game::eTZ,
-     MapObject("BoomMachine", "BoomMachine_2", Props(R"({"Nozzle Side": "Right"})")),
-     MapObject("BoomMachine", "BoomMachine_2", Props(R"({"Nozzle Side": "Left"})"))},
-    {"TZ_BoomMachineNozzleSideOutsideTheTable", Game::eTZ,
-     MapObject("BoomMachine", "BoomMachine_3", Props(R"({"Nozzle Side": "Middle"})")),
-     MapObject("BoomMachine", "BoomMachine_3", Props(R"({"Nozzle Side": ""})"))},
-    {"TZ_HaskSpawnerStartDirectionLeft", Game::eTZ,
-     MapObject("HaskSpawner", "HaskSpawner_1", Props(R"({"Start Direction": "Left", "xpos": 4})")),
-     MapObject("HaskSpawner", "HaskSpawner_1", Props(R"({"Start Direction": "Right", "xpos": 4})"))},
-    {"TZ_HaskSpawnerStartDirectionRight", Game::eTZ,
-     MapObject("HaskSpawner", "HaskSpawner_2", Props(R"({"Start Direction": "Right"})")),
-     MapObject("HaskSpawner", "HaskSpawner_2", Props(R"({"Start Direction": "Left"})"))},
-    {"TZ_HaskSpawnerStartDirectionMarkedValue", Game::eTZ,
-     MapObject("HaskSpawner", "HaskSpawner_3", Props(R"({"Start Direction": "Right_unique"})")),
-     MapObject("HaskSpawner", "HaskSpawner_3", Props(R"({"Start Direction": ""})"))},
-    {"TZ_BigRocksOfAnotherStructureStays", Game::eTZ,
-     MapObject("Hoist", "Hoist_1", Props(R"({"Big Rocks": "Yes"})")),
-     MapObject("Hoist", "Hoist_1", Props(R"({"Big Rocks": "Yes"})"))},
-    {"TZ_NozzleSideOfAnotherStructureStays", Game::eTZ,
-     MapObject("HaskSpawner", "HaskSpawner_4", Props(R"({"Nozzle Side": "Left"})")),
-     MapObject("HaskSpawner", "HaskSpawner_4", Props(R"({"Nozzle Side": "Left"})"))},
-    {"TZ_FirstGameLiftMoverNamesStay", Game::eTZ,
-     MapObject("LiftMover", "LiftMover_3", Props(R"({"Lift ID": 2, "Switch ID": 1})")),
-     MapObject("LiftMover", "LiftMover_3", Props(R"({"Lift ID": 2, "Switch ID": 1})"))},
-    {"TZ_LiftVarnokiStartDirectionStays", Game::eTZ,
-     MapObject("LiftVarnoki", "LiftVarnoki_1", Props(R"({"Start Direction": "Left"})")),
-     MapObject("LiftVarnoki", "LiftVarnoki_1", Props(R"({"Start Direction": "Left"})"))},
+    SecondGameOnly("LiftMoverLiftPointSwitchId",
+                   MapObject("LiftMover", "LiftMover_1", Props(R"({"Lift Point Switch ID": 7, "xpos": 10})")),
+                   MapObject("LiftMover", "LiftMover_1", Props(R"({"Target Lift Point ID": 7, "xpos": 10})"))),
+    SecondGameOnly(
+        "RenamedPropertyReplacesAMemberOfTheNewName",
+        MapObject("LiftMover", "LiftMover_2", Props(R"({"Lift Point Switch ID": 7, "Target Lift Point ID": 2})")),
+        MapObject("LiftMover", "LiftMover_2", Props(R"({"Target Lift Point ID": 7})"))),
+    SecondGameOnly("LiftPointLiftPointSwitchId",
+                   MapObject("LiftPoint", "LiftPoint_1", Props(R"({"Lift Point Switch ID": 7})")),
+                   MapObject("LiftPoint", "LiftPoint_1", Props(R"({"Lift Point ID": 7})"))),
+    SecondGameOnly("SlapLockInvisibilityPowerUpId",
+                   MapObject("SlapLock", "SlapLock_1", Props(R"({"Invisibility Power-up ID": 30})")),
+                   MapObject("SlapLock", "SlapLock_1", Props(R"({"Invisibility Duration": 30})"))),
+    SecondGameOnly("ExplosionSetExplosionInterval",
+                   MapObject("ExplosionSet", "ExplosionSet_1", Props(R"({"Explosion Interval": 12})")),
+                   MapObject("ExplosionSet", "ExplosionSet_1", Props(R"({"Asset Interval": 12})"))),
+    SecondGameOnly(
+        "ExplosionSetBigRocks",
+        MapObject("ExplosionSet", "ExplosionSet_2", Props(R"({"Big Rocks": "Yes", "Explosion Interval": 3})")),
+        MapObject("ExplosionSet", "ExplosionSet_2", Props(R"({"Asset Interval": 3, "Spawn Assets": "Yes"})"))),
+    SecondGameOnly("HaskSpawnerStartDirectionLeft",
+                   MapObject("HaskSpawner", "HaskSpawner_1", Props(R"({"Start Direction": "Left", "xpos": 4})")),
+                   MapObject("HaskSpawner", "HaskSpawner_1", Props(R"({"Start Direction": "Right", "xpos": 4})"))),
+    SecondGameOnly("HaskSpawnerStartDirectionRight",
+                   MapObject("HaskSpawner", "HaskSpawner_2", Props(R"({"Start Direction": "Right"})")),
+                   MapObject("HaskSpawner", "HaskSpawner_2", Props(R"({"Start Direction": "Left"})"))),
+    SecondGameOnly("HaskSpawnerStartDirectionMarkedValue",
+                   MapObject("HaskSpawner", "HaskSpawner_3", Props(R"({"Start Direction": "Right_unique"})")),
+                   MapObject("HaskSpawner", "HaskSpawner_3", Props(R"({"Start Direction": ""})"))),
+
+    // Both games.
+    BothGames("HaskHutBecomesZzzSpawnerKeepingItsName",
+              MapObject("HaskHut", "HaskHut_3", Props(R"({"xpos": 1, "ypos": 2})")),
+              MapObject("ZzzSpawner", "HaskHut_3", Props(R"({"xpos": 1, "ypos": 2})"))),
+    BothGames("BoomMachineNozzleSideLeft",
+              MapObject("BoomMachine", "BoomMachine_1", Props(R"({"Nozzle Side": "Left"})")),
+              MapObject("BoomMachine", "BoomMachine_1", Props(R"({"Nozzle Side": "Right"})"))),
+    BothGames("BoomMachineNozzleSideRight",
+              MapObject("BoomMachine", "BoomMachine_2", Props(R"({"Nozzle Side": "Right"})")),
+              MapObject("BoomMachine", "BoomMachine_2", Props(R"({"Nozzle Side": "Left"})"))),
+    BothGames("BoomMachineNozzleSideOutsideTheTable",
+              MapObject("BoomMachine", "BoomMachine_3", Props(R"({"Nozzle Side": "Middle"})")),
+              MapObject("BoomMachine", "BoomMachine_3", Props(R"({"Nozzle Side": ""})"))),
 
     // First game.
-    {"WN_ContinuePointIxoSpawnDirectionLeft", Game::eWN,
-     MapObject("ContinuePoint", "ContinuePoint_1", Props(R"({"Ixo Spawn Direction": "Left"})")),
-     MapObject("ContinuePoint", "ContinuePoint_1", Props(R"({"Ixo Spawn Direction": "Right"})"))},
-    {"WN_ContinuePointIxoSpawnDirectionRight", Game::eWN,
-     MapObject("ContinuePoint", "ContinuePoint_2", Props(R"({"Ixo Spawn Direction": "Right"})")),
-     MapObject("ContinuePoint", "ContinuePoint_2", Props(R"({"Ixo Spawn Direction": "Left"})"))},
-    {"WN_ContinuePointIxoSpawnDirectionOutsideTheTable", Game::eWN,
-     MapObject("ContinuePoint", "ContinuePoint_3", Props(R"({"Ixo Spawn Direction": "left"})")),
-     MapObject("ContinuePoint", "ContinuePoint_3", Props(R"({"Ixo Spawn Direction": ""})"))},
-    {"WN_MeatSawSwitchMaxTimeOff", Game::eWN,
-     MapObject("MeatSaw", "MeatSaw_1", Props(R"({"Switch Max TIme Off": 90, "Switch Min Time Off": 10})")),
-     MapObject("MeatSaw", "MeatSaw_1", Props(R"({"Switch Max Time Off": 90, "Switch Min Time Off": 10})"))},
-    {"WN_LiftPointPointId", Game::eWN,
-     MapObject("LiftPoint", "LiftPoint_1", Props(R"({"Point ID": 4})")),
-     MapObject("LiftPoint", "LiftPoint_1", Props(R"({"Lift Point ID": 4})"))},
-    {"WN_LiftMoverSwitchIdAndLiftId", Game::eWN,
-     MapObject("LiftMover", "LiftMover_1", Props(R"({"Lift ID": 6, "Switch ID": 5, "ypos": 3})")),
-     MapObject("LiftMover", "LiftMover_1",
-               Props(R"({"Lift Mover Switch ID": 5, "Target Lift Point ID": 6, "ypos": 3})"))},
-    {"WN_LiftMoverSwitchIdAlone", Game::eWN,
-     MapObject("LiftMover", "LiftMover_2", Props(R"({"Switch ID": 5})")),
-     MapObject("LiftMover", "LiftMover_2", Props(R"({"Lift Mover Switch ID": 5})"))},
-    {"WN_HaskHutBecomesZzzSpawnerKeepingItsName", Game::eWN,
-     MapObject("HaskHut", "HaskHut_1", Props(R"({"xpos": 8})")),
-     MapObject("ZzzSpawner", "HaskHut_1", Props(R"({"xpos": 8})"))},
-    {"WN_LiftVarnokiStartDirectionLeft", Game::eWN,
-     MapObject("LiftVarnoki", "LiftVarnoki_1", Props(R"({"Start Direction": "Left"})")),
-     MapObject("LiftVarnoki", "LiftVarnoki_1", Props(R"({"Start Direction": "Right"})"))},
-    {"WN_LiftVarnokiStartDirectionRight", Game::eWN,
-     MapObject("LiftVarnoki", "LiftVarnoki_2", Props(R"({"Start Direction": "Right"})")),
-     MapObject("LiftVarnoki", "LiftVarnoki_2", Props(R"({"Start Direction": "Left"})"))},
-    {"WN_BoomMachineNozzleSideLeft", Game::eWN,
-     MapObject("BoomMachine", "BoomMachine_1", Props(R"({"Nozzle Side": "Left"})")),
-     MapObject("BoomMachine", "BoomMachine_1", Props(R"({"Nozzle Side": "Right"})"))},
-    {"WN_BoomMachineNozzleSideRight", Game::eWN,
-     MapObject("BoomMachine", "BoomMachine_2", Props(R"({"Nozzle Side": "Right"})")),
-     MapObject("BoomMachine", "BoomMachine_2", Props(R"({"Nozzle Side": "Left"})"))},
-    {"WN_BoomMachineNozzleSideOutsideTheTable", Game::eWN,
-     MapObject("BoomMachine", "BoomMachine_3", Props(R"({"Nozzle Side": "Middle"})")),
-     MapObject("BoomMachine", "BoomMachine_3", Props(R"({"Nozzle Side": ""})"))},
-    {"WN_HaskSpawnerHaskSpawnDelay", Game::eWN,
-     MapObject("HaskSpawner", "HaskSpawner_1", Props(R"({"Hask Spawn Delay": 40})")),
-     MapObject("HaskSpawner", "HaskSpawner_1", Props(R"({"Hask Spawn Interval": 40})"))},
-    {"WN_HaskSpawnerStartDirectionStays", Game::eWN,
-     MapObject("HaskSpawner", "HaskSpawner_2", Props(R"({"Start Direction": "Left"})")),
-     MapObject("HaskSpawner", "HaskSpawner_2", Props(R"({"Start Direction": "Left"})"))},
-    {"WN_SwitchIdOfAnotherStructureStays", Game::eWN,
-     MapObject("MeatSaw", "MeatSaw_2", Props(R"({"Switch ID": 1})")),
-     MapObject("MeatSaw", "MeatSaw_2", Props(R"({"Switch ID": 1})"))},
-    {"WN_SecondGameLiftMoverNameStays", Game::eWN,
-     MapObject("LiftMover", "LiftMover_3", Props(R"({"Lift Point Switch ID": 7})")),
-     MapObject("LiftMover", "LiftMover_3", Props(R"({"Lift Point Switch ID": 7})"))},
+    FirstGameOnly("ContinuePointIxoSpawnDirectionLeft",
+                  MapObject("ContinuePoint", "ContinuePoint_1", Props(R"({"Ixo Spawn Direction": "Left"})")),
+                  MapObject("ContinuePoint", "ContinuePoint_1", Props(R"({"Ixo Spawn Direction": "Right"})"))),
+    FirstGameOnly("ContinuePointIxoSpawnDirectionRight",
+                  MapObject("ContinuePoint", "ContinuePoint_2", Props(R"({"Ixo Spawn Direction": "Right"})")),
+                  MapObject("ContinuePoint", "ContinuePoint_2", Props(R"({"Ixo Spawn Direction": "Left"})"))),
+    FirstGameOnly("ContinuePointIxoSpawnDirectionOutsideTheTable",
+                  MapObject("ContinuePoint", "ContinuePoint_3", Props(R"({"Ixo Spawn Direction": "left"})")),
+                  MapObject("ContinuePoint", "ContinuePoint_3", Props(R"({"Ixo Spawn Direction": ""})"))),
+    FirstGameOnly(
+        "MeatSawSwitchMaxTimeOff",
+        MapObject("MeatSaw", "MeatSaw_1", Props(R"({"Switch Max TIme Off": 90, "Switch Min Time Off": 10})")),
+        MapObject("MeatSaw", "MeatSaw_1", Props(R"({"Switch Max Time Off": 90, "Switch Min Time Off": 10})"))),
+    FirstGameOnly("LiftPointPointId", MapObject("LiftPoint", "LiftPoint_1", Props(R"({"Point ID": 4})")),
+                  MapObject("LiftPoint", "LiftPoint_1", Props(R"({"Lift Point ID": 4})"))),
+    FirstGameOnly("LiftMoverSwitchIdAndLiftId",
+                  MapObject("LiftMover", "LiftMover_1", Props(R"({"Lift ID": 6, "Switch ID": 5, "ypos": 3})")),
+                  MapObject("LiftMover", "LiftMover_1",
+                            Props(R"({"Lift Mover Switch ID": 5, "Target Lift Point ID": 6, "ypos": 3})"))),
+    FirstGameOnly("LiftMoverSwitchIdAlone", MapObject("LiftMover", "LiftMover_2", Props(R"({"Switch ID": 5})")),
+                  MapObject("LiftMover", "LiftMover_2", Props(R"({"Lift Mover Switch ID": 5})"))),
+    FirstGameOnly("LiftVarnokiStartDirectionLeft",
+                  MapObject("LiftVarnoki", "LiftVarnoki_1", Props(R"({"Start Direction": "Left"})")),
+                  MapObject("LiftVarnoki", "LiftVarnoki_1", Props(R"({"Start Direction": "Right"})"))),
+    FirstGameOnly("LiftVarnokiStartDirectionRight",
+                  MapObject("LiftVarnoki", "LiftVarnoki_2", Props(R"({"Start Direction": "Right"})")),
+                  MapObject("LiftVarnoki", "LiftVarnoki_2", Props(R"({"Start Direction": "Left"})"))),
+    FirstGameOnly("HaskSpawnerHaskSpawnDelay",
+                  MapObject("HaskSpawner", "HaskSpawner_1", Props(R"({"Hask Spawn Delay": 40})")),
+                  MapObject("HaskSpawner", "HaskSpawner_1", Props(R"({"Hask Spawn Interval": 40})"))),
+
+    // Labels the steps rename, under structures that no step edits them in.
+    NeitherGame("BigRocksOfAnotherStructure", MapObject("Hoist", "Hoist_1", Props(R"({"Big Rocks": "Yes"})"))),
+    NeitherGame("NozzleSideOfAnotherStructure",
+                MapObject("HaskSpawner", "HaskSpawner_4", Props(R"({"Nozzle Side": "Left"})"))),
+    NeitherGame("SwitchIdOfAnotherStructure", MapObject("MeatSaw", "MeatSaw_2", Props(R"({"Switch ID": 1})"))),
 };
 
 INSTANTIATE_TEST_SUITE_P(Steps, VersionThreeStep, testing::ValuesIn(kStepCases),
