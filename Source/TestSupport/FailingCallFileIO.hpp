@@ -69,7 +69,10 @@ private:
         {
             return !mIo.Fails(mPath, "Read", length) && mInner->Read(buffer, length);
         }
-        bool PadEOF(std::uint32_t alignment) override { return !mIo.Fails(mPath, "PadEOF", 0) && mInner->PadEOF(alignment); }
+        bool PadEOF(std::uint32_t alignment) override
+        {
+            return !mIo.Fails(mPath, "PadEOF", 0) && mInner->PadEOF(alignment);
+        }
         std::optional<std::uint64_t> Length() override { return mInner->Length(); }
 
     private:

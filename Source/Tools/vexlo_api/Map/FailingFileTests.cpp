@@ -57,10 +57,10 @@ Level MakeLevel(const GameSetup& setup)
     const BuiltPath built = BuildPathResource(plan);
 
     const auto pictureId = static_cast<std::uint32_t>(CameraId(level.cameraWithFile));
+    const auto quarters = [](int x, int y) { return static_cast<std::uint16_t>((x / 160 + y / 120) * 0x2945); };
     const Bytes camera =
         ChunkStreamBuilder()
-            .Chunk("Bits", pictureId,
-                   RawBitsData(MakePicture([](int x, int y) { return static_cast<std::uint16_t>((x / 160 + y / 120) * 0x2945); })))
+            .Chunk("Bits", pictureId, RawBitsData(MakePicture(quarters)))
             .Chunk("FG1 ", pictureId * 256 + 255,
                    TestSupport::Fg1Blocks().MaskBlock(1, 64, 32, 32, 16, std::vector<std::uint32_t>(16, 0x0F0F0F0Fu))
                        .End()
@@ -68,7 +68,8 @@ Level MakeLevel(const GameSetup& setup)
             .Chunk("Anim", kOwnAnimChunk, Pattern(24, 9))
             .End()
             .Data();
-    level.files["level.lvl"] = PathArchive(setup, kPathId, built.resource, BuildPathInfoData(InfoFor(setup, kPathId, plan, built)),
+    const Bytes pathInfo = BuildPathInfoData(InfoFor(setup, kPathId, plan, built));
+    level.files["level.lvl"] = PathArchive(setup, kPathId, built.resource, pathInfo,
                                            {{"OTHER.BAN", Pattern(700, 3)}, {level.CamFile(), camera}});
 
     // Every animation chunk the objects need, each in its game's file.

@@ -115,7 +115,8 @@ TEST_P(DocumentAtTheLimit, IsReadAndOneLevelMoreIsNot)
     }
 
     const std::string tooDeep = Nested(containers, kMaxNestingDepth);
-    EXPECT_THROW(RunEntryPoint(entry, MapText(entry, Placement::UnknownMember, tooDeep)), VexloAPI::InvalidJsonException);
+    EXPECT_THROW(RunEntryPoint(entry, MapText(entry, Placement::UnknownMember, tooDeep)),
+                 VexloAPI::InvalidJsonException);
 }
 
 INSTANTIATE_TEST_SUITE_P(EntryPoints, DocumentAtTheLimit,
