@@ -710,6 +710,25 @@ TEST_P(DebugDump, StopsAtTheIndexTableOffset)
     EXPECT_FALSE(io.Exists(DumpName(records[cellZero], static_cast<int>(cellZero + 1))));
 }
 
+// A type id with its top bit set is named as a negative number.
+TEST_P(DebugDump, NamesTheTypeIdAsASignedNumber)
+{
+    const PathFixture f = MakeFixture(GetParam());
+    PathBytes path = BytesOf(f);
+    const std::size_t at = f.RecordOffset(0, 0);
+    path.resource[at + 4] = 0xFE;
+    path.resource[at + 5] = 0xFF;
+    MemoryFileIO io;
+    PutPath(io, f.setup, path);
+    VexloAPI::Detail::DebugDumpTlvs("dump", io, "level.lvl", kPathId);
+
+    Bytes expected = RecordsInOrder(f.plan)[0];
+    expected[4] = 0xFE;
+    expected[5] = 0xFF;
+    ASSERT_TRUE(io.Exists("dump_-2_1.dat"));
+    EXPECT_EQ(io.Get("dump_-2_1.dat"), expected);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothGames, DebugDump, testing::Values("TZ", "WN"));
 
 struct FileFault {

@@ -287,6 +287,11 @@ TEST_F(ImportWithResources, AddsCameraFilesAndPathWideAnimationFiles)
                                 {ChunkTag("Anim"), Chunk(789)},
                                 {ChunkTag("Anim"), Chunk(806)}}));
     EXPECT_EQ(one.ChunkById(idOne)->mData, RawBitsData(Gradient()));
+    // The second game writes fully covered blocks without masks: of the 69 blocks of the two layers
+    // (9 of the foreground, one full; 60 of the background, 40 full), 28 are partial.
+    const Bytes layers = ChunkData(one, idOne * 256 + 255).value_or(Bytes{});
+    ASSERT_GE(layers.size(), 8u);
+    EXPECT_EQ(ReadLE(layers, 4, 4), 28u);
     EXPECT_EQ(ChunkData(one, Chunk(789)), Pattern(51, 1));
     EXPECT_EQ(ChunkData(one, Chunk(806)), Pattern(54, 4));
 
@@ -318,6 +323,40 @@ TEST_F(ImportWithResources, WithoutTheCameraStepLeavesCameraFilesButAddsPathWide
     EXPECT_EQ(names, expected);
     EXPECT_EQ(FileIn(io, "out.lvl", cameraTwo + ".CAM"), oldCameraTwo);
     EXPECT_EQ(FileIn(io, "out.lvl", File(788)), FileIn(io, "res1.lvl", File(788)));
+}
+
+// Every named camera of the document gets its camera file, also one that is placed nowhere (a
+// negative position) and one at a cell that an earlier camera already holds; the cell keeps the
+// earlier camera's name.
+TEST_F(ImportWithResources, WritesEveryNamedCameraAndPlacesTheFirstOfACell)
+{
+    const std::string cameraThree = CameraName(setup, kPathId, 3);
+    CameraPlan first{cameraOne, {}, {}};
+    first.images.mCameraImage = PictureToImage(Gradient());
+    json map = MapOf(setup, {first});
+    json second = map["map"]["cameras"][0];
+    second["name"] = cameraTwo;
+    second["id"] = CameraId(cameraTwo);
+    json unplaced = second;
+    unplaced["name"] = cameraThree;
+    unplaced["id"] = CameraId(cameraThree);
+    unplaced["x"] = -1;
+    map["map"]["cameras"].push_back(second);
+    map["map"]["cameras"].push_back(unplaced);
+    PutText(io, "map.json", map);
+
+    Context context;
+    VexloAPI::ImportPathJsonToBinary(io, "map.json", "level.lvl", "out.lvl", {}, context);
+
+    for (const std::string& camera : {cameraOne, cameraTwo, cameraThree}) {
+        const auto file = VexloAPI::ChunkedLvlFile(FileIn(io, "out.lvl", camera + ".CAM"));
+        const auto id = static_cast<std::uint32_t>(CameraId(camera));
+        EXPECT_EQ(ChunkData(file, id), RawBitsData(Gradient())) << camera;
+    }
+    const auto bundle = VexloAPI::ChunkedLvlFile(FileIn(io, "out.lvl", setup.bundle));
+    const Bytes path = ChunkData(bundle, kPathId).value_or(Bytes{});
+    ASSERT_GE(path.size(), 8u);
+    EXPECT_EQ(std::string(path.begin(), path.begin() + 8), cameraOne);
 }
 
 struct ImportFailure {
