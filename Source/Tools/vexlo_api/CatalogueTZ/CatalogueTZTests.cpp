@@ -25,6 +25,7 @@
 #include <memory>
 #include <random>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -117,8 +118,13 @@ ByteBuilder CleanRecord(const TypeLayout& type, int x1 = 0, int y1 = 0, int x2 =
 std::unique_ptr<TlvObjectBase> MakeOverRecord(TypesCollectionTZ& types, const TypeLayout& type, Bytes record,
                                               int instanceNumber)
 {
-    return types.MakeTlvTZ(static_cast<TlvTypes>(type.mId), reinterpret_cast<Path_TLV*>(record.data()),
-                           instanceNumber);
+    auto object = types.MakeTlvTZ(static_cast<TlvTypes>(type.mId), reinterpret_cast<Path_TLV*>(record.data()),
+                                  instanceNumber);
+    // A type the factory does not make under its id fails the test that asked, not the program.
+    if (!object) {
+        throw std::logic_error("no object is made for type " + type.mName);
+    }
+    return object;
 }
 
 // The record an object made over record gives back after a trip through JSON text into a
