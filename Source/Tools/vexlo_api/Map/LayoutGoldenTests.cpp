@@ -1,4 +1,4 @@
-#include "vexlo_api/Map/MapTestSupport.hpp"
+#include "vexlo_api/Map/MapFixtures.hpp"
 
 #include "vexlo_api/Archive/ChunkedLvlFile.hpp"
 #include "vexlo_api/Archive/LvlReader.hpp"
@@ -178,17 +178,7 @@ TEST(MapDocumentText, IsTabIndentedWithSortedKeysAndIntegers)
     plan.cells = {{"R1P07C01", {record}}};
     plan.lines = {LineWN(-7, 8, 9, 10, 2, 70000, -2)};
     const BuiltPath built = BuildPathResource(plan);
-    PathInfoPlan info;
-    info.blyName = "R1P7.BLY";
-    info.pathId = 7;
-    info.xSize = 1;
-    info.ySize = 1;
-    info.lineCount = built.lineCount;
-    info.objectOffset = built.objectOffset;
-    info.indexTableOffset = built.indexTableOffset;
-    info.collisionOffset = built.collisionOffset;
-    info.gridWidth = 1024;
-    info.gridHeight = 480;
+    PathInfoPlan info = InfoFor(kSetupWN, 7, plan, built);
     info.ixoStartX = -3;
     info.ixoStartY = 4;
     info.vrnsInPath = 5;
@@ -197,8 +187,7 @@ TEST(MapDocumentText, IsTabIndentedWithSortedKeysAndIntegers)
     info.goodEndingVrns = 50;
     info.lcdScreenMessages = {"Hi"};
     MemoryFileIO io;
-    io.Put("level.lvl", BuildArchive({{"R1PATH.BND", Bundle({{"Path", 7, built.resource},
-                                                            {"dtxP", 7 * 257, BuildPathInfoData(info)}})}}));
+    io.Put("level.lvl", PathArchive(kSetupWN, 7, built.resource, BuildPathInfoData(info)));
 
     Context context;
     VexloAPI::ExportPathBinaryToJson(io, "map.json", "level.lvl", 7, context);
