@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -229,6 +230,17 @@ PathBytes WithInfo(const PathFixture& f, const std::function<void(PathInfoPlan&)
     return path;
 }
 
+// The path with its grid replaced by xSize × ySize cells.
+std::function<PathBytes(const PathFixture&)> WithGrid(int xSize, int ySize)
+{
+    return [=](const PathFixture& f) {
+        return WithInfo(f, [&](PathInfoPlan& i) {
+            i.xSize = xSize;
+            i.ySize = ySize;
+        });
+    };
+}
+
 // The records end the resource, and the last one is cut to keep bytes of it.
 PathBytes LastRecordCut(const PathFixture& f, std::size_t keep)
 {
@@ -266,24 +278,25 @@ const DamageCase kDamageCases[] = {
          return WithIndexEntry(f, 1, static_cast<std::int32_t>(built.resource.size()) - built.objectOffset - 2);
      },
      "IOReadPastEOF"},
-    {"GridBeyondTheResource", kBoth,
-     [](const PathFixture& f) {
-         return WithInfo(f, [](PathInfoPlan& i) {
-             i.xSize = 1000;
-             i.ySize = 1000;
-         });
-     },
-     "IOReadPastEOF"},
-    {"GridBeyondThirtyTwoBits", kBoth,
-     [](const PathFixture& f) {
-         return WithInfo(f, [](PathInfoPlan& i) {
-             i.xSize = 0x10000;
-             i.ySize = 0x10000;
-         });
-     },
-     "IOReadPastEOF"},
+    {"GridBeyondTheResource", kBoth, WithGrid(1000, 1000), "IOReadPastEOF"},
+    {"GridBeyondThirtyTwoBits", kBoth, WithGrid(0x10000, 0x10000), "IOReadPastEOF"},
     {"NegativeGrid", kBoth,
      [](const PathFixture& f) { return WithInfo(f, [](PathInfoPlan& i) { i.xSize = -3; }); }, "IOReadPastEOF"},
+    // Grids whose table sizes wrap when the axes are multiplied out: each must be refused before
+    // any cell is read (the sanitizer build sees a read outside the resource or a signed overflow).
+    {"GridWhoseNameTableSizeWrapsTo64", kBoth, WithGrid(0x40010002, 0x7FFE0004), "IOReadPastEOF"},
+    {"GridWhoseNameTableSizeWrapsNegative", kBoth, WithGrid(0x40000000, 0x7FFFFFFF), "IOReadPastEOF"},
+    {"LargestGrid", kBoth, WithGrid(0x7FFFFFFF, 0x7FFFFFFF), "IOReadPastEOF"},
+    // In 32 bits the name table's size wraps to 0 and the index table's end to below its start.
+    {"GridWhoseTablesWrapIn32Bits", kBoth, WithGrid(0x8000, 0x4000), "IOReadPastEOF"},
+    // Two negative axes multiply to a small positive count.
+    {"BothAxesMinusOne", kBoth, WithGrid(-1, -1), "IOReadPastEOF"},
+    {"BothAxesSmallest", kBoth, WithGrid(INT32_MIN, INT32_MIN), "IOReadPastEOF"},
+    {"NoColumnsAndNegativeRows", kBoth, WithGrid(0, -1), "IOReadPastEOF"},
+    // The index table's end lies beyond 2^31: in 32 bits it would wrap below its start.
+    {"IndexTableAtTheLargestOffset", kBoth,
+     [](const PathFixture& f) { return WithInfo(f, [](PathInfoPlan& i) { i.indexTableOffset = 0x7FFFFFFC; }); },
+     "IOReadPastEOF"},
     {"IndexTableBeyondTheResource", kBoth,
      [](const PathFixture& f) { return WithInfo(f, [](PathInfoPlan& i) { i.indexTableOffset += 8; }); },
      "IOReadPastEOF"},
@@ -304,6 +317,47 @@ const DamageCase kDamageCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedPath, testing::ValuesIn(ForTheirGames(kDamageCases)),
+                         [](const auto& info) { return std::get<0>(info.param).name + "_" + std::get<1>(info.param); });
+
+struct EmptyGridCase {
+    std::string name;
+    int xSize;
+    int ySize;
+    int indexTableOffset; // -1 keeps the built offset
+    friend void PrintTo(const EmptyGridCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class EmptyGrid : public testing::TestWithParam<std::tuple<EmptyGridCase, std::string>> {};
+
+// A grid with an axis of 0 has no cells, whatever the other axis and the index table say: the path
+// is exported without cameras.
+TEST_P(EmptyGrid, IsExportedWithoutCameras)
+{
+    const auto& [c, game] = GetParam();
+    const PathFixture f = MakeFixture(game);
+    MemoryFileIO io;
+    PutPath(io, f.setup, WithInfo(f, [&](PathInfoPlan& i) {
+                i.xSize = c.xSize;
+                i.ySize = c.ySize;
+                if (c.indexTableOffset != -1) {
+                    i.indexTableOffset = c.indexTableOffset;
+                }
+            }));
+    Context context;
+    ASSERT_EQ(ExportOutcome(io, context), "exported");
+    const Bytes& text = io.Get("map.json");
+    const json map = json::parse(text.begin(), text.end())["map"];
+    EXPECT_EQ(map["x_size"], c.xSize);
+    EXPECT_EQ(map["y_size"], c.ySize);
+    EXPECT_EQ(map["cameras"], json::array());
+    EXPECT_EQ(map["collisions"]["items"].size(), f.plan.lines.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EmptyGrid,
+                         testing::Combine(testing::Values(EmptyGridCase{"NoColumnsLargestRows", 0, INT32_MAX, -1},
+                                                          EmptyGridCase{"LargestColumnsNoRows", INT32_MAX, 0, -1},
+                                                          EmptyGridCase{"NoCellsIndexTableOutside", 0, 0, INT32_MIN}),
+                                          testing::Values("TZ", "WN")),
                          [](const auto& info) { return std::get<0>(info.param).name + "_" + std::get<1>(info.param); });
 
 class CameraNameBytes : public testing::TestWithParam<std::tuple<std::string, char>> {};
@@ -390,6 +444,12 @@ INSTANTIATE_TEST_SUITE_P(
         FirstGameRule{"FirstRecordLength8192EndsTheCellAfterIt",
                       [](const PathFixture& f) {
                           return WithRecordHeader(f, 0, 0, 8192, NamelessTypeId(f.Game()));
+                      },
+                      "exported", 0, false},
+        // Just past the window of plausible lengths (24 to 480): the stream ends after this record.
+        FirstGameRule{"FirstRecordLength481EndsTheCellAfterIt",
+                      [](const PathFixture& f) {
+                          return WithRecordHeader(f, 0, 0, 481, NamelessTypeId(f.Game()));
                       },
                       "exported", 0, false},
         FirstGameRule{"ValueAtByte8Above0x1000000EmptiesTheCell",

@@ -18,6 +18,7 @@ namespace {
 constexpr std::size_t kMinRecordCopy = 256;
 
 constexpr std::size_t kNameEntrySize = 8;
+constexpr std::size_t kIndexEntrySize = 4;
 
 // Bytes [offset, offset + size) must lie inside data; sizes are computed in 64 bits.
 void RequireInside(const std::vector<u8>& data, s64 offset, s64 size)
@@ -48,27 +49,33 @@ PathCamerasEnumerator::PathCamerasEnumerator(const PathInfo& info, const std::ve
     if (info.xSize < 0 || info.ySize < 0) {
         throw IOReadPastEOFException();
     }
-    RequireInside(pathResource, 0, s64{info.xSize} * info.ySize * static_cast<s64>(kNameEntrySize));
+    // Below 2^62 for any two s32 axes; the tables' sizes are compared by division, so no product
+    // of the file's numbers can wrap.
+    mCellCount = s64{info.xSize} * info.ySize;
+    if (mCellCount > static_cast<s64>(pathResource.size() / kNameEntrySize)) {
+        throw IOReadPastEOFException();
+    }
+    if (mCellCount > 0) {
+        RequireInside(pathResource, info.indexTableOffset, mCellCount * static_cast<s64>(kIndexEntrySize));
+    }
 }
 
 void PathCamerasEnumerator::Enumerate(const std::function<void(CameraObject&)>& visit) const
 {
-    for (s32 y = 0; y < mInfo.ySize; ++y) {
-        for (s32 x = 0; x < mInfo.xSize; ++x) {
-            CameraObject cell;
-            cell.x = x;
-            cell.y = y;
-            const std::size_t entry = (static_cast<std::size_t>(y) * mInfo.xSize + x) * kNameEntrySize;
-            if (mPathResource[entry] != 0) {
-                cell.name.assign(reinterpret_cast<const char*>(&mPathResource[entry]), kNameEntrySize);
-                // The name goes into the JSON document, which must be valid UTF-8.
-                if (!IsPrintableAscii(cell.name)) {
-                    throw BadCameraNameException(cell.name);
-                }
-                cell.id = CameraIdFromName(cell.name);
+    for (s64 cellIndex = 0; cellIndex < mCellCount; ++cellIndex) {
+        CameraObject cell;
+        cell.x = static_cast<s32>(cellIndex % mInfo.xSize);
+        cell.y = static_cast<s32>(cellIndex / mInfo.xSize);
+        const std::size_t entry = static_cast<std::size_t>(cellIndex) * kNameEntrySize;
+        if (mPathResource[entry] != 0) {
+            cell.name.assign(reinterpret_cast<const char*>(&mPathResource[entry]), kNameEntrySize);
+            // The name goes into the JSON document, which must be valid UTF-8.
+            if (!IsPrintableAscii(cell.name)) {
+                throw BadCameraNameException(cell.name);
             }
-            visit(cell);
+            cell.id = CameraIdFromName(cell.name);
         }
+        visit(cell);
     }
 }
 
@@ -156,9 +163,8 @@ void JsonWriterBase::ProcessCamera(std::vector<u8>& buffer, LvlReader& archive, 
                                    Context& context)
 {
     const s64 cellIndex = s64{info.xSize} * cell.y + cell.x;
-    RequireInside(pathResource, info.indexTableOffset, (cellIndex + 1) * 4);
     ByteReader indexReader(pathResource);
-    indexReader.Seek(static_cast<std::size_t>(info.indexTableOffset + cellIndex * 4));
+    indexReader.Seek(static_cast<std::size_t>(info.indexTableOffset + cellIndex * static_cast<s64>(kIndexEntrySize)));
     const s32 entry = indexReader.ReadS32();
 
     Json::Value objects = Json::Array();

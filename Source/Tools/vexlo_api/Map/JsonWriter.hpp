@@ -23,13 +23,15 @@ namespace VexloAPI {
 // Walks the camera grid of a path, row by row, naming each cell from the path's name table.
 class PathCamerasEnumerator {
 public:
-    // The name table must lie inside the path resource (IOReadPastEOFException otherwise).
+    // The grid's name table and index table must lie inside the path resource
+    // (IOReadPastEOFException otherwise); they are checked before any cell is read.
     PathCamerasEnumerator(const PathInfo& info, const std::vector<u8>& pathResource);
     void Enumerate(const std::function<void(CameraObject&)>& visit) const;
 
 private:
     const PathInfo& mInfo;
     const std::vector<u8>& mPathResource;
+    s64 mCellCount = 0;
 };
 
 // Writes one path as a JSON map document. The game's writer supplies the object-stream and
@@ -65,7 +67,8 @@ public:
 protected:
     // The JSON object of one cell, appended to cameras when the cell has records or a name. A
     // named cell whose camera file the archive lacks gets no images and a warning; a camera file
-    // the archive lists but cannot read throws IOReadException(file name).
+    // the archive lists but cannot read throws IOReadException(file name). cell comes from a
+    // PathCamerasEnumerator over info and pathResource, which has checked its index entry.
     void ProcessCamera(std::vector<u8>& buffer, LvlReader& archive, const PathInfo& info, const CameraObject& cell,
                        Json::Value& cameras, std::vector<u8>& pathResource, Context& context);
 
