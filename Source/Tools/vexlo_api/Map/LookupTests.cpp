@@ -2,6 +2,8 @@
 
 #include "vexlo_api/Map/PathData.hpp"
 
+#include "TestSupport/FailingCallFileIO.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -106,6 +108,62 @@ INSTANTIATE_TEST_SUITE_P(
                     EngineCase{"SecondGameBundle", kSetupTZ, 2, VexloAPI::Detail::kPathBndOpened},
                     EngineCase{"SecondGameLevelWithoutCreatureCounts", {"TZ", "CRPATH.BND", 375, 260}, 2,
                                VexloAPI::Detail::kPathBndOpened}),
+    [](const auto& info) { return info.param.name; });
+
+// The second game's creature count comes from the row of the level record that opened the bundle.
+// Levels 0 to 14 have a row (levels 8 and 14 both hold 31); the later levels have none. Level 14
+// shares its bundle with level 8, so it opens the bundle only when reading it for level 8 fails
+// and the walk goes on to the next level of that name.
+struct CreatureCountCase {
+    std::string name;
+    std::string bundle;
+    bool firstReadFails;
+    int creatureCount;
+    friend void PrintTo(const CreatureCountCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SecondGameCreatureCount : public testing::TestWithParam<CreatureCountCase> {};
+
+TEST_P(SecondGameCreatureCount, ComesFromTheRowOfTheOpeningLevel)
+{
+    const CreatureCountCase& c = GetParam();
+    int pathId = EnginePathIds("TZ", c.bundle).at(0);
+    MemoryFileIO files;
+    files.Put("level.lvl",
+              BuildArchive({{c.bundle, Bundle({{"Path", static_cast<std::uint32_t>(pathId), Pattern(64)}})}}));
+
+    // The bundle is read by the last seek of a clean lookup; the failing run fails that seek.
+    std::size_t bundleSeek = 0;
+    if (c.firstReadFails) {
+        TestSupport::FailingCallFileIO traced(files);
+        VexloAPI::LvlReader archive(traced, "level.lvl");
+        std::vector<std::uint8_t> buffer;
+        VexloAPI::PathBND bnd;
+        ASSERT_EQ(VexloAPI::Detail::OpenPathBndGeneric(buffer, bnd, archive, Game::eTZ, &pathId),
+                  VexloAPI::Detail::kPathBndOpened);
+        for (std::size_t i = 0; i < traced.Calls().size(); ++i) {
+            if (traced.Calls()[i].operation == "Seek") {
+                bundleSeek = i + 1;
+            }
+        }
+        ASSERT_NE(bundleSeek, 0u);
+    }
+    TestSupport::FailingCallFileIO io(files, bundleSeek);
+    VexloAPI::LvlReader archive(io, "level.lvl");
+    std::vector<std::uint8_t> buffer;
+    VexloAPI::PathBND bnd;
+    ASSERT_EQ(VexloAPI::Detail::OpenPathBndGeneric(buffer, bnd, archive, Game::eTZ, &pathId),
+              VexloAPI::Detail::kPathBndOpened);
+    EXPECT_EQ(io.Failed(), c.firstReadFails);
+    EXPECT_EQ(bnd.bndName, c.bundle);
+    EXPECT_EQ(bnd.info.vrnsInPath, c.creatureCount);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, SecondGameCreatureCount,
+    testing::Values(CreatureCountCase{"LevelEightOpensItsBundle", "BWPATH.BND", false, 31},
+                    CreatureCountCase{"LastLevelWithARowOpensTheSharedBundle", "BWPATH.BND", true, 31},
+                    CreatureCountCase{"LevelAfterTheTable", "CRPATH.BND", false, 0}),
     [](const auto& info) { return info.param.name; });
 
 // Two bundles of the second game in one archive, the later level's listed first: the walk over the
