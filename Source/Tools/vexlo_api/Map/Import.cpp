@@ -161,14 +161,16 @@ void SaveBinaryPathToLvl(std::vector<u8>& buffer, IFileIO& io, const std::string
     for (const auto& line : map.lines) {
         WriteLine(path, line);
     }
-    const s32 objectOffset = static_cast<s32>(path.Position());
+    // Offsets are differences of unsigned positions; their 32-bit forms are written only after the
+    // check below has bounded the whole resource, so every one of them fits.
+    const std::size_t objectOffset = path.Position();
     std::vector<IndexTableEntry> indexTable;
     indexTable.reserve(cellCount);
     for (std::size_t cell = 0; cell < cellCount; ++cell) {
         IndexTableEntry entry{static_cast<s32>(cell % info.xSize), static_cast<s32>(cell / info.xSize), -1};
         const CameraNameAndTlvBlob* camera = cellCameras[cell];
         if (camera && !camera->tlvBlobs.empty()) {
-            entry.offset = static_cast<s32>(path.Position()) - objectOffset;
+            entry.offset = static_cast<s32>(path.Position() - objectOffset);
             for (const auto& blob : camera->tlvBlobs) {
                 path.WriteBytes(blob);
             }
@@ -187,8 +189,9 @@ void SaveBinaryPathToLvl(std::vector<u8>& buffer, IFileIO& io, const std::string
     bundle.AddChunk(MakeChunk(kChunkTagPath, static_cast<u32>(info.pathId), path.Take()));
     bundle.AddChunk(MakeChunk(
         kChunkTagPathInfo, PathInfoChunkId(info.pathId),
-        BuildPathInfoChunk(info, static_cast<s32>(map.lines.size()), objectOffset, static_cast<s32>(indexTableOffset),
-                           collisionOffset, Game::kGridWidth, Game::kGridHeight)));
+        BuildPathInfoChunk(info, static_cast<s32>(map.lines.size()), static_cast<s32>(objectOffset),
+                           static_cast<s32>(indexTableOffset), collisionOffset, Game::kGridWidth,
+                           Game::kGridHeight)));
     writer.AddFile(info.pathBnd.c_str(), bundle.Data());
 
     ResourceLocator locator(io, resourceLvls, context);
