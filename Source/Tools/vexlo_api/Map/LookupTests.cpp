@@ -132,15 +132,21 @@ TEST_P(SecondGameCreatureCount, ComesFromTheRowOfTheOpeningLevel)
     files.Put("level.lvl",
               BuildArchive({{c.bundle, Bundle({{"Path", static_cast<std::uint32_t>(pathId), Pattern(64)}})}}));
 
+    // Looks the path up through io.
+    const auto lookUp = [&](VexloAPI::IFileIO& io) {
+        VexloAPI::LvlReader archive(io, "level.lvl");
+        std::vector<std::uint8_t> buffer;
+        VexloAPI::PathBND bnd;
+        EXPECT_EQ(VexloAPI::Detail::OpenPathBndGeneric(buffer, bnd, archive, Game::eTZ, &pathId),
+                  VexloAPI::Detail::kPathBndOpened);
+        return bnd;
+    };
+
     // The bundle is read by the last seek of a clean lookup; the failing run fails that seek.
     std::size_t bundleSeek = 0;
     if (c.firstReadFails) {
         TestSupport::FailingCallFileIO traced(files);
-        VexloAPI::LvlReader archive(traced, "level.lvl");
-        std::vector<std::uint8_t> buffer;
-        VexloAPI::PathBND bnd;
-        ASSERT_EQ(VexloAPI::Detail::OpenPathBndGeneric(buffer, bnd, archive, Game::eTZ, &pathId),
-                  VexloAPI::Detail::kPathBndOpened);
+        lookUp(traced);
         for (std::size_t i = 0; i < traced.Calls().size(); ++i) {
             if (traced.Calls()[i].operation == "Seek") {
                 bundleSeek = i + 1;
@@ -149,11 +155,7 @@ TEST_P(SecondGameCreatureCount, ComesFromTheRowOfTheOpeningLevel)
         ASSERT_NE(bundleSeek, 0u);
     }
     TestSupport::FailingCallFileIO io(files, bundleSeek);
-    VexloAPI::LvlReader archive(io, "level.lvl");
-    std::vector<std::uint8_t> buffer;
-    VexloAPI::PathBND bnd;
-    ASSERT_EQ(VexloAPI::Detail::OpenPathBndGeneric(buffer, bnd, archive, Game::eTZ, &pathId),
-              VexloAPI::Detail::kPathBndOpened);
+    const VexloAPI::PathBND bnd = lookUp(io);
     EXPECT_EQ(io.Failed(), c.firstReadFails);
     EXPECT_EQ(bnd.bndName, c.bundle);
     EXPECT_EQ(bnd.info.vrnsInPath, c.creatureCount);
